@@ -1,0 +1,11 @@
+# Every dependency is a Debian package installed by scripts/setup.
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(date REQUIRED)
+find_package(pugixml REQUIRED)
+
+set(SKYDASH_PLATFORM_DEPS
+  Threads::Threads nlohmann_json::nlohmann_json SQLite::SQLite3 glm::glm fmt::fmt date::date-tz pugixml::pugixml)

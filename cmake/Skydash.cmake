@@ -1,0 +1,69 @@
+# Helpers that turn a source folder into a library and a test folder into a test program.
+#
+# Each folder is an OBJECT library, so that components registering themselves from static initialisers are never
+# dropped by the linker. Programs link the whole closure of their folders directly (object files reach only direct
+# dependents).
+
+function(skydash_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(SKYDASH_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# skydash_library(<name> <folder> DEPS <folder libraries and imported targets>...)
+function(skydash_library name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  set(target skydash_${name})
+  if(NOT sources)
+    # A folder with no code yet still has to be linkable.
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp" "// intentionally empty\n")
+    set(sources "${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp")
+  endif()
+  add_library(${target} OBJECT ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  skydash_warnings(${target})
+  set(closure "")
+  foreach(dep IN LISTS ARG_DEPS)
+    if(TARGET skydash_${dep})
+      target_link_libraries(${target} PUBLIC skydash_${dep})
+      get_property(dep_closure GLOBAL PROPERTY SKYDASH_CLOSURE_${dep})
+      list(APPEND closure ${dep_closure})
+    else()
+      target_link_libraries(${target} PUBLIC ${dep})
+    endif()
+  endforeach()
+  list(APPEND closure ${target})
+  list(REMOVE_DUPLICATES closure)
+  set_property(GLOBAL PROPERTY SKYDASH_CLOSURE_${name} "${closure}")
+endfunction()
+
+# skydash_link(<target> <library names>...): links every object of the named libraries and of those below them.
+function(skydash_link target)
+  set(all "")
+  foreach(name IN LISTS ARGN)
+    get_property(closure GLOBAL PROPERTY SKYDASH_CLOSURE_${name})
+    list(APPEND all ${closure})
+  endforeach()
+  list(REMOVE_DUPLICATES all)
+  target_link_libraries(${target} PRIVATE ${all})
+endfunction()
+
+# skydash_tests(<folder under tests/> LIBS <library names>...): one GoogleTest program per folder.
+function(skydash_tests folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" name "${folder}")
+  add_executable(tests_${name} ${sources})
+  skydash_warnings(tests_${name})
+  skydash_link(tests_${name} ${ARG_LIBS})
+  target_link_libraries(tests_${name} PRIVATE skydash_test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(tests_${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "SKYDASH_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;SKYDASH_SOURCE_DIR=${PROJECT_SOURCE_DIR};SKYDASH_BINARY=$<TARGET_FILE:skydash>")
+endfunction()
