@@ -1,11 +1,23 @@
+// skydash: the game, played headless on a virtual clock.
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "play") {
-        std::printf("summary: nothing to play yet\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::CommandLine line;
+    try {
+        line = app::ParseCommandLine(args);
+    } catch (const app::CommandLineError& e) {
+        std::fprintf(stderr, "skydash: %s\n%s", e.what(), app::UsageText().c_str());
+        return 2;
+    }
+    if (line.command == app::CommandLine::Command::Help) {
+        std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
-    std::fprintf(stderr, "usage: skydash play [options]\n");
-    return 2;
+    return app::Play(line.play);
 }

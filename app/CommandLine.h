@@ -1,0 +1,39 @@
+#pragma once
+// The command line of the skydash program: a command ("play") and its options, checked up front so that a bad
+// argument is refused with a clear message before anything starts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct PlayOptions {
+    std::optional<int64_t> frames;      // stop after this many frames
+    std::optional<double> seconds;      // stop after this much virtual time
+    std::string dataDir;                // empty: the default data folder
+    std::optional<uint64_t> seed;       // the global random generator's seed
+    bool realtime = false;              // pace frames to the wall clock
+};
+
+struct CommandLine {
+    enum class Command { Play, Help };
+    Command command = Command::Help;
+    PlayOptions play;
+};
+
+// Thrown for arguments that cannot be used; the message says which and why.
+class CommandLineError : public std::exception {
+public:
+    explicit CommandLineError(std::string message) : _message(std::move(message)) {}
+    const char* what() const noexcept override { return _message.c_str(); }
+
+private:
+    std::string _message;
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app
