@@ -28,13 +28,18 @@ struct OptionSpec {
 
 const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
     static const std::map<std::string, OptionSpec> specs = {
-        {"--frames", {true, [](PlayOptions& o, const std::string& v) { o.frames = ParseNumber<int64_t>("--frames", v, 1); }}},
-        {"--seconds", {true, [](PlayOptions& o, const std::string& v) { o.seconds = ParseNumber<double>("--seconds", v, 0.0); }}},
-        {"--data-dir", {true, [](PlayOptions& o, const std::string& v) {
-             if (v.empty()) throw CommandLineError("--data-dir takes a folder");
-             o.dataDir = v;
-         }}},
-        {"--seed", {true, [](PlayOptions& o, const std::string& v) { o.seed = ParseNumber<uint64_t>("--seed", v, 0); }}},
+        {"--frames",
+         {true, [](PlayOptions& o, const std::string& v) { o.frames = ParseNumber<int64_t>("--frames", v, 1); }}},
+        {"--seconds",
+         {true, [](PlayOptions& o, const std::string& v) { o.seconds = ParseNumber<double>("--seconds", v, 0.0); }}},
+        {"--data-dir",
+         {true,
+          [](PlayOptions& o, const std::string& v) {
+              if (v.empty()) throw CommandLineError("--data-dir takes a folder");
+              o.dataDir = v;
+          }}},
+        {"--seed",
+         {true, [](PlayOptions& o, const std::string& v) { o.seed = ParseNumber<uint64_t>("--seed", v, 0); }}},
         {"--realtime", {false, [](PlayOptions& o, const std::string&) { o.realtime = true; }}},
     };
     return specs;

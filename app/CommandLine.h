@@ -10,11 +10,11 @@
 namespace app {
 
 struct PlayOptions {
-    std::optional<int64_t> frames;      // stop after this many frames
-    std::optional<double> seconds;      // stop after this much virtual time
-    std::string dataDir;                // empty: the default data folder
-    std::optional<uint64_t> seed;       // the global random generator's seed
-    bool realtime = false;              // pace frames to the wall clock
+    std::optional<int64_t> frames;  // stop after this many frames
+    std::optional<double> seconds;  // stop after this much virtual time
+    std::string dataDir;            // empty: the default data folder
+    std::optional<uint64_t> seed;   // the global random generator's seed
+    bool realtime = false;          // pace frames to the wall clock
 };
 
 struct CommandLine {

@@ -5,8 +5,8 @@
 using namespace app;
 
 TEST(CommandLine, PlayOptions) {
-    auto line = ParseCommandLine({"play", "--frames", "30", "--seconds=2.5", "--data-dir", "/tmp/x", "--seed", "7",
-                                  "--realtime"});
+    auto line = ParseCommandLine(
+        {"play", "--frames", "30", "--seconds=2.5", "--data-dir", "/tmp/x", "--seed", "7", "--realtime"});
     ASSERT_EQ(line.command, CommandLine::Command::Play);
     EXPECT_EQ(line.play.frames, 30);
     EXPECT_DOUBLE_EQ(*line.play.seconds, 2.5);

@@ -1,0 +1,36 @@
+#pragma once
+// The source tags of the publisher code's log lines.
+
+#include <array>
+#include <string_view>
+
+namespace Orvane::Services::UI::Console {
+
+enum class LogSource {
+    ABTesting = 0,
+    Achievements = 1,
+    Ads = 2,
+    Analytics = 3,
+    ChestRoom = 4,
+    CrossPromotion = 5,
+    GDPR = 6,
+    IAP = 7,
+    Notifications = 8,
+    PatternManager = 9,
+    PopupsManager = 10,
+    Sequence = 11,
+    Zorbel = 12,
+    Shop = 13,
+    Web = 14,
+};
+
+inline constexpr std::array<std::string_view, 15> kLogSourceNames = {
+    "ABTesting",     "Achievements",   "Ads",           "Analytics", "ChestRoom", "CrossPromotion", "GDPR", "IAP",
+    "Notifications", "PatternManager", "PopupsManager", "Sequence",  "Zorbel",    "Shop",           "Web"};
+
+// The member's name, as written in settings assets.
+inline std::string_view LogSourceName(LogSource source) {
+    return kLogSourceNames.at(static_cast<size_t>(source));
+}
+
+}  // namespace Orvane::Services::UI::Console
