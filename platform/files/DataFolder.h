@@ -29,7 +29,8 @@ public:
     // the app calls it at start so that an unwritable folder is reported before anything is lost.
     void CheckWritable() const;
 
-    // The folder of the file must exist (see CreateDirectories). Throw FileError.
+    // The folder of the file must exist (see CreateDirectories). A symbolic link standing at the file's place is
+    // replaced by the file, not written through. Throw FileError.
     void WriteText(const std::filesystem::path& relative, std::string_view text);
     void WriteBytes(const std::filesystem::path& relative, std::span<const uint8_t> bytes);
     // Removes a file, or a directory with everything in it; false when there was nothing. A symbolic link is removed,
