@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "tests/support/TemporaryFolder.h"
+
+using namespace platform;
+using platform::testing::TemporaryFolder;
+
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<KeyValueStore> Open() { return std::make_unique<KeyValueStore>(_file); }
+
+    // Runs `body` in a child process that ends without running any destructor, as a crash would.
+    static void InCrashingChild(const std::function<void()>& body) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            try {
+                body();
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    std::vector<std::filesystem::path> Aside() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
+                name.find("-shm") == std::string::npos)
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    TemporaryFolder _folder;
+    std::filesystem::path _file = _folder / "prefs.db";
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST_F(KeyValueStoreTest, ValuesSurviveAReopen) {
+    const std::string longText(100000, 'x');
+    {
+        auto store = Open();
+        store->SetInt("max", std::numeric_limits<int64_t>::max());
+        store->SetInt("min", std::numeric_limits<int64_t>::min());
+        store->SetDouble("precise", 0.1);
+        store->SetFloat("float", 2.5f);
+        store->SetDouble("infinite", std::numeric_limits<double>::infinity());
+        store->SetDouble("nan", std::numeric_limits<double>::quiet_NaN());
+        store->SetString("text", "héllo \"quoted\" 'single'; DROP TABLE kv;");
+        store->SetString("zero", std::string("a\0b", 3));
+        store->SetString("long", longText);
+        store->SetString("", "empty key");
+        store->SetString("overwritten", "first");
+        store->SetInt("overwritten", 2);  // a key changes type with its value
+        EXPECT_TRUE(store->Commit());
+        store->SetString("by destructor", "yes");
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("max"), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(store->GetInt("min"), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(store->GetDouble("precise"), 0.1);  // kept in double precision
+    EXPECT_EQ(store->GetFloat("precise"), 0.1f);
+    EXPECT_EQ(store->GetFloat("float"), 2.5f);
+    EXPECT_TRUE(std::isinf(store->GetDouble("infinite")));
+    EXPECT_TRUE(std::isnan(store->GetDouble("nan")));
+    EXPECT_EQ(store->GetString("text"), "héllo \"quoted\" 'single'; DROP TABLE kv;");
+    EXPECT_EQ(store->GetString("zero"), std::string("a\0b", 3));
+    EXPECT_EQ(store->GetString("long"), longText);
+    EXPECT_EQ(store->GetString(""), "empty key");
+    EXPECT_EQ(store->TypeOf("overwritten"), KeyValueStore::ValueType::Integer);
+    EXPECT_EQ(store->GetInt("overwritten"), 2);
+    EXPECT_EQ(store->GetString("by destructor"), "yes");
+}
+
+TEST_F(KeyValueStoreTest, ReadingAnotherTypeGivesTheDefault) {
+    auto store = Open();
+    store->SetInt("int", 5);
+    store->SetFloat("real", 1.5f);
+    store->SetString("text", "7");
+    struct Case {
+        const char* key;
+        int64_t asInt;
+        float asFloat;
+        const char* asString;
+    };
+    const Case cases[] = {
+        {"int", 5, -1.0f, "default"},
+        {"real", -1, 1.5f, "default"},
+        {"text", -1, -1.0f, "7"},
+        {"missing", -1, -1.0f, "default"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(store->GetInt(c.key, -1), c.asInt) << c.key;
+        EXPECT_EQ(store->GetFloat(c.key, -1.0f), c.asFloat) << c.key;
+        EXPECT_EQ(store->GetDouble(c.key, -1.0), static_cast<double>(c.asFloat)) << c.key;
+        EXPECT_EQ(store->GetString(c.key, "default"), c.asString) << c.key;
+        EXPECT_EQ(store->HasKey(c.key), std::string(c.key) != "missing") << c.key;
+    }
+    EXPECT_EQ(store->GetInt("missing"), 0);
+    EXPECT_EQ(store->GetString("missing"), "");
+}
+
+TEST_F(KeyValueStoreTest, DeletesAreCommittedLikeWrites) {
+    {
+        auto store = Open();
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        store->SetInt("c", 3);
+        store->Commit();
+        store->DeleteKey("a");
+        EXPECT_FALSE(store->HasKey("a"));
+        store->Commit();
+    }
+    {
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_EQ(store->GetInt("b"), 2);
+        // Everything goes, and what is written after DeleteAll in the same frame stays.
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("b"));
+        store->SetInt("after", 9);
+        EXPECT_TRUE(store->HasPendingChanges());
+        store->Commit();
+        EXPECT_FALSE(store->HasPendingChanges());
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_FALSE(store->HasKey("c"));
+    EXPECT_EQ(store->GetInt("after"), 9);
+}
+
+TEST_F(KeyValueStoreTest, UncommittedWritesAreLostInACrashCommittedOnesKept) {
+    InCrashingChild([&] {
+        auto* store = new KeyValueStore(_file);  // never destroyed: the process dies with it
+        store->SetInt("committed", 1);
+        store->SetString("both", "old");
+        if (!store->Commit()) ::_exit(4);
+        store->SetInt("uncommitted", 2);
+        store->SetString("both", "new");
+        store->DeleteKey("committed");
+    });
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("committed"), 1);
+    EXPECT_EQ(store->GetString("both"), "old");
+    EXPECT_FALSE(store->HasKey("uncommitted"));
+}
+
+// A child commits frames as fast as it can; each frame writes the frame number into every key, so a half-applied
+// frame shows as keys that disagree. It is killed at an arbitrary point, several times over the same file.
+TEST_F(KeyValueStoreTest, AKilledWriterLeavesTheLastCommittedFrameWhole) {
+    constexpr int kKeys = 40;
+    auto textOf = [](int64_t frame) { return std::string(3000 + frame % 97, static_cast<char>('a' + frame % 26)); };
+    int64_t lastSeen = 0;
+    for (int round = 0; round < 10; ++round) {
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(progress[0]);
+            try {
+                KeyValueStore store(_file);
+                for (int64_t frame = store.GetInt("frame") + 1;; ++frame) {
+                    for (int k = 0; k < kKeys; ++k) store.SetInt("key." + std::to_string(k), frame);
+                    store.SetString("text", textOf(frame));
+                    store.SetInt("frame", frame);
+                    if (!store.Commit()) ::_exit(4);
+                    if (::write(progress[1], &frame, sizeof frame) != sizeof frame) ::_exit(5);
+                }
+            } catch (...) {
+                ::_exit(3);
+            }
+        }
+        ::close(progress[1]);
+        int64_t reported = 0, frame = 0;
+        const int64_t killAt = lastSeen + 5 + round % 4;
+        while (reported < killAt && ::read(progress[0], &frame, sizeof frame) == sizeof frame) reported = frame;
+        // Vary where in its frame the writer is caught.
+        ::usleep(static_cast<useconds_t>(round * 150));
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << status;
+        // Frames reported after the kill order was given count too.
+        while (::read(progress[0], &frame, sizeof frame) == sizeof frame) reported = frame;
+        ::close(progress[0]);
+
+        LogCapture capture;
+        auto store = Open();
+        EXPECT_EQ(capture.CountLevel(LogLevel::Error), 0u) << "the file was found damaged";
+        const int64_t found = store->GetInt("frame");
+        EXPECT_GE(found, reported);
+        EXPECT_LE(found, reported + 1);  // at most the one frame whose report the kill cut off
+        for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store->GetInt("key." + std::to_string(k)), found) << "key " << k;
+        ASSERT_EQ(store->GetString("text"), textOf(found));
+        lastSeen = found;
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFailedCommitKeepsTheChangesForTheNextOne) {
+    auto store = Open();
+    store->SetInt("value", 1);
+    ASSERT_TRUE(store->Commit());
+    store->SetInt("value", 2);
+
+    // Another connection holds the write lock, so this commit cannot happen now.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(_file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture capture;
+        EXPECT_FALSE(store->Commit());
+        EXPECT_TRUE(capture.Contains(_file.string(), LogLevel::Error));
+    }
+    EXPECT_EQ(store->GetInt("value"), 2);
+    EXPECT_TRUE(store->HasPendingChanges());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store->Commit());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("value"), 2);
+}
+
+TEST_F(KeyValueStoreTest, AnUnusableFileIsMovedAsideAndAFreshOneUsed) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const std::filesystem::path& file) { std::ofstream(file) << "these are not the pages of a database"; }},
+        {"damaged pages",
+         [](const std::filesystem::path& file) {
+             {
+                 KeyValueStore store(file);
+                 for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+             }
+             // Past the first page: the file still opens as a database, its integrity check fails.
+             std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+             out.seekp(4096 * 3);
+             const std::string junk(4096 * 4, '\x5a');
+             out.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+         }},
+        {"another table under our name",
+         [](const std::filesystem::path& file) {
+             sqlite3* db = nullptr;
+             sqlite3_open(file.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE kv (name TEXT, payload BLOB); INSERT INTO kv VALUES ('x', 'y')", nullptr,
+                          nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path()))
+            std::filesystem::remove(entry.path());
+        c.spoil(_file);
+        const std::string before = ReadFile(_file);
+
+        LogCapture capture;
+        {
+            auto store = Open();
+            EXPECT_FALSE(store->HasKey("key1"));
+            store->SetInt("fresh", 1);
+        }
+        EXPECT_TRUE(capture.Contains("moved it to", LogLevel::Error));
+        EXPECT_TRUE(capture.Contains(_file.string(), LogLevel::Error));
+        const auto aside = Aside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(ReadFile(aside[0]) == before) << "the unusable file must be kept as it was";
+        EXPECT_EQ(Open()->GetInt("fresh"), 1);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeIsReportedWithItsPath) {
+    std::ofstream(_folder / "a-file") << "in the way";
+    const auto blocked = _folder / "a-file" / "sub" / "prefs.db";
+    try {
+        KeyValueStore store(blocked);
+        FAIL() << "opened a store under a file";
+    } catch (const KeyValueStoreError& e) {
+        EXPECT_NE(std::string(e.what()).find((_folder / "a-file" / "sub").string()), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(KeyValueStoreTest, AReadOnlyFolderIsReportedWithItsPath) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    const auto readOnly = _folder / "read-only";
+    std::filesystem::create_directory(readOnly);
+    ::chmod(readOnly.c_str(), 0555);
+    try {
+        KeyValueStore store(readOnly / "prefs.db");
+        FAIL() << "opened a store in a read-only folder";
+    } catch (const KeyValueStoreError& e) {
+        EXPECT_NE(std::string(e.what()).find(readOnly.string()), std::string::npos) << e.what();
+    }
+    ::chmod(readOnly.c_str(), 0755);
+}
+
+TEST_F(KeyValueStoreTest, CurrentIsTheStoreSetForGameCode) {
+    EXPECT_FALSE(KeyValueStore::HasCurrent());
+    EXPECT_THROW(KeyValueStore::Current(), std::logic_error);
+    {
+        auto store = Open();
+        KeyValueStore::SetCurrent(store.get());
+        KeyValueStore::Current().SetInt("through current", 3);
+        EXPECT_EQ(store->GetInt("through current"), 3);
+    }
+    // A destroyed store does not linger as the current one.
+    EXPECT_FALSE(KeyValueStore::HasCurrent());
+}
