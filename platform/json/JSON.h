@@ -16,7 +16,16 @@
 
 namespace Orvane::Libs::JSON {
 
-enum class JSONNODE_TYPE { Array = 1, Object = 2, String = 3, Number = 4, NullValue = 5, Boolean = 6, None = 7, Binary = 8 };
+enum class JSONNODE_TYPE {
+    Array = 1,
+    Object = 2,
+    String = 3,
+    Number = 4,
+    NullValue = 5,
+    Boolean = 6,
+    None = 7,
+    Binary = 8
+};
 enum class JSON_TEXTMODE { Compact = 0, Indent = 1 };
 
 class JSONNode;
@@ -29,11 +38,17 @@ using JSONArrayPtr = std::shared_ptr<JSONArray>;
 // Malformed text; the message names the byte offset (and line and column) of the fault.
 class JSONParseError : public std::runtime_error {
 public:
-    JSONParseError(const std::string& message, size_t offset) : std::runtime_error(message), _offset(offset) {}
+    JSONParseError(const std::string& message, size_t offset, int line = 0, int column = 0)
+        : std::runtime_error(message), _offset(offset), _line(line), _column(column) {}
     size_t Offset() const { return _offset; }
+    // 1-based; 0 when unknown.
+    int Line() const { return _line; }
+    int Column() const { return _column; }
 
 private:
     size_t _offset;
+    int _line;
+    int _column;
 };
 
 class JSONNode : public std::enable_shared_from_this<JSONNode> {
@@ -49,6 +64,8 @@ public:
     virtual bool IsNull() const { return Tag() == JSONNODE_TYPE::NullValue; }
     virtual bool IsBinary() const { return Tag() == JSONNODE_TYPE::Binary; }
     bool IsNone() const { return Tag() == JSONNODE_TYPE::None; }
+    // Whether this node is a record type that stands for its ToJSON object (core/json/JSONBasedClass.h).
+    virtual bool IsRecord() const { return false; }
 
     // Children. Scalars have none; setting or adding on them does nothing.
     virtual int Count() const { return 0; }
@@ -71,13 +88,13 @@ public:
     virtual void Add(JSONNodePtr node);
     virtual JSONNodePtr Accumulate(std::string_view key, JSONNodePtr node);      // Add, then this node
     virtual JSONNodePtr SafeAccumulate(std::string_view key, JSONNodePtr node);  // Accumulate when node is present
-    void AddStringified(std::string_view key, const JSONNodePtr& node);         // the node's text as a string member
-    virtual JSONNodePtr Remove(std::string_view key);  // the removed node, or nullptr
+    void AddStringified(std::string_view key, const JSONNodePtr& node);          // the node's text as a string member
+    virtual JSONNodePtr Remove(std::string_view key);                            // the removed node, or nullptr
     virtual JSONNodePtr Remove(int index);
     virtual JSONNodePtr Remove(const JSONNodePtr& node);  // by identity
 
-    // Values. Value is the text value ("" for containers, the none node and null); Stringified is the text value
-    // but the compact JSON text for containers.
+    // Values. Value is the text value ("" for containers, the none node and null; a number's JSON text); Stringified
+    // is the text value but the compact JSON text for containers. Numeric reads saturate at the target type's bounds.
     virtual std::string Value() const { return {}; }
     virtual std::string Stringified() const { return Value(); }
     virtual int32_t AsInt() const { return 0; }
@@ -100,7 +117,9 @@ public:
     // A deep copy of plain nodes. A record copies as the object of its ToJSON.
     virtual JSONNodePtr Clone() const = 0;
 
-    // Parses text into a document; throws JSONParseError on malformed text or nesting deeper than MaxDepth.
+    // Parses text into a document; throws JSONParseError on malformed text or nesting deeper than MaxDepth. The
+    // document is the text as it stands: members that Add would drop (null, "") are kept, and a repeated key keeps
+    // its first position with the last value.
     static JSONNodePtr Parse(std::string_view text);
     static constexpr int MaxDepth = 512;
 
@@ -158,6 +177,9 @@ public:
     void Add(std::string_view key, bool value) { Add(key, FromObject(value)); }
 
 private:
+    friend class JSONDocumentBuilder;  // the parser, which hands over keys without copying them
+    void SetOwnedKey(std::string&& key, JSONNodePtr node);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
@@ -171,7 +193,7 @@ public:
     JSONNodePtr GetNode(std::string_view key) const override;
     JSONNodePtr GetNode(int index) const override;
     using JSONNode::Set;
-    void Set(int index, JSONNodePtr node) override;
+    void Set(int index, JSONNodePtr node) override;  // a negative index is ignored
     std::vector<JSONNodePtr> Children() const override { return _items; }
     const std::vector<JSONNodePtr>& Items() const { return _items; }
     using JSONNode::Add;
@@ -187,7 +209,10 @@ public:
     bool Equals(const JSONNode& other) const override;
     JSONNodePtr Clone() const override;
 
+    // A missing node is stored as a JSON null, so positions stay as the caller counted them.
     void Add(std::string_view value) { Add(FromObject(value)); }
+    void Add(const char* value) { Add(FromObject(value)); }  // else a literal would convert to bool
+    void Add(int32_t value) { Add(FromObject(value)); }      // else an int literal is ambiguous
     void Add(int64_t value) { Add(FromObject(value)); }
     void Add(double value) { Add(FromObject(value)); }
     void Add(bool value) { Add(FromObject(value)); }
@@ -254,7 +279,7 @@ private:
 class JSONNull final : public JSONNode {
 public:
     JSONNODE_TYPE Tag() const override { return JSONNODE_TYPE::NullValue; }
-    std::string Value() const override { return "null"; }
+    std::string ToString() const override { return "null"; }
     void WriteToStringBuilder(std::string& out, int indent, int indentStep, JSON_TEXTMODE mode) const override;
     JSONNodePtr Clone() const override { return std::make_shared<JSONNull>(); }
 };
