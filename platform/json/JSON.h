@@ -103,8 +103,9 @@ public:
     virtual float AsFloat() const { return static_cast<float>(AsDouble()); }
     virtual bool AsBool() const { return false; }
     virtual std::string AsString() const { return Value(); }
-    virtual JSONObjectPtr AsObject();
-    virtual JSONArrayPtr AsArray();
+    // Const so that they read through operator[] (`doc["a"].AsObject()`); nodes are shared, so the view is mutable.
+    virtual JSONObjectPtr AsObject() const;
+    virtual JSONArrayPtr AsArray() const;
     JSONNodePtr Self() { return shared_from_this(); }
 
     // Text forms. ToString is the compact text; records override WriteToStringBuilder to print their ToJSON.
@@ -163,7 +164,7 @@ public:
     JSONNodePtr Remove(int index) override;
     JSONNodePtr Remove(const JSONNodePtr& node) override;
     std::string Stringified() const override { return ToString(); }
-    JSONObjectPtr AsObject() override;
+    JSONObjectPtr AsObject() const override;
     void WriteToStringBuilder(std::string& out, int indent, int indentStep, JSON_TEXTMODE mode) const override;
     bool Equals(const JSONNode& other) const override;
     JSONNodePtr Clone() const override;
@@ -204,7 +205,7 @@ public:
     // Whether an element equals the node (strings compare by text).
     bool Contains(const JSONNodePtr& node) const;
     std::string Stringified() const override { return ToString(); }
-    JSONArrayPtr AsArray() override;
+    JSONArrayPtr AsArray() const override;
     void WriteToStringBuilder(std::string& out, int indent, int indentStep, JSON_TEXTMODE mode) const override;
     bool Equals(const JSONNode& other) const override;
     JSONNodePtr Clone() const override;

@@ -57,8 +57,8 @@ bool JSONArray::Contains(const JSONNodePtr& node) const {
     return false;
 }
 
-JSONArrayPtr JSONArray::AsArray() {
-    return std::static_pointer_cast<JSONArray>(weak_from_this().lock());
+JSONArrayPtr JSONArray::AsArray() const {
+    return std::const_pointer_cast<JSONArray>(std::static_pointer_cast<const JSONArray>(weak_from_this().lock()));
 }
 
 void JSONArray::WriteToStringBuilder(std::string& out, int indent, int indentStep, JSON_TEXTMODE mode) const {

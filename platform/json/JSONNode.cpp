@@ -71,10 +71,10 @@ JSONNodePtr JSONNode::Remove(const JSONNodePtr&) {
     return nullptr;
 }
 
-JSONObjectPtr JSONNode::AsObject() {
+JSONObjectPtr JSONNode::AsObject() const {
     return nullptr;
 }
-JSONArrayPtr JSONNode::AsArray() {
+JSONArrayPtr JSONNode::AsArray() const {
     return nullptr;
 }
 

@@ -184,8 +184,8 @@ JSONNodePtr JSONObject::Remove(const JSONNodePtr& node) {
     return nullptr;
 }
 
-JSONObjectPtr JSONObject::AsObject() {
-    return std::static_pointer_cast<JSONObject>(weak_from_this().lock());
+JSONObjectPtr JSONObject::AsObject() const {
+    return std::const_pointer_cast<JSONObject>(std::static_pointer_cast<const JSONObject>(weak_from_this().lock()));
 }
 
 void JSONObject::WriteToStringBuilder(std::string& out, int indent, int indentStep, JSON_TEXTMODE mode) const {
