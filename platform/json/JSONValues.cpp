@@ -1,4 +1,5 @@
 // The scalar nodes (string, number, boolean, null) and the string-literal writer every node prints with.
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <charconv>
@@ -58,12 +59,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 void WriteNumber(std::string& out, bool isInteger, int64_t integer, double value) {
+    // Formatting into a stack buffer with a compiled format spares the format-string parse on every number.
+    char buffer[32];
+    char* end = buffer;
     if (isInteger)
-        fmt::format_to(std::back_inserter(out), "{}", integer);
+        end = fmt::format_to(buffer, FMT_COMPILE("{}"), integer);
     else if (std::isfinite(value))
-        fmt::format_to(std::back_inserter(out), "{}", value);  // the shortest text that reads back the same
+        end = fmt::format_to(buffer, FMT_COMPILE("{}"), value);  // the shortest text that reads back the same
     else
-        out += "null";  // JSON has no infinities or NaN
+        end = fmt::format_to(buffer, FMT_COMPILE("null"));  // JSON has no infinities or NaN
+    out.append(buffer, static_cast<size_t>(end - buffer));
 }
 
 }  // namespace

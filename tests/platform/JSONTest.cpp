@@ -230,9 +230,9 @@ TEST(JSONMalformed, MutatedAndCutDocumentsNeverCrash) {
                     text.erase(at, 1);
                     break;
                 default:
-                    text.insert(at, 1, "[]{}\",:\\0e-"[next() % 11]);
+                    text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), "[]{}\",:\\0e-"[next() % 11]);
             }
-            if (text.empty()) text = "x";
+            if (text.empty()) text.assign(1, 'x');
         }
         check(text);
     }
