@@ -62,13 +62,8 @@ public:
     template <typename V>
     static Libs::JSON::JSONNodePtr ToNode(const V& value) {
         using Libs::JSON::JSONNode;
-        if constexpr (std::is_same_v<V, bool>) {
+        if constexpr (std::is_integral_v<V>) {
             return JSONNode::FromObject(value);
-        } else if constexpr (std::is_integral_v<V>) {
-            if constexpr (std::is_unsigned_v<V> && sizeof(V) >= sizeof(int64_t)) {
-                if (value > static_cast<V>(INT64_MAX)) return JSONNode::FromObject(static_cast<double>(value));
-            }
-            return JSONNode::FromObject(static_cast<int64_t>(value));
         } else if constexpr (std::is_same_v<V, float>) {
             return JSONNode::FromObject(value);
         } else if constexpr (std::is_floating_point_v<V>) {

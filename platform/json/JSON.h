@@ -6,6 +6,7 @@
 // Reading a missing member or index through operator[] gives the shared "none" node, which reads as 0, "" and false,
 // so lookups chain without checks: `doc["a"]["b"].AsInt()`. Use Get/GetNode when the node itself is needed.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -75,15 +76,15 @@ public:
     const JSONNode& operator[](int index) const;
     const JSONNode& operator[](const char* key) const { return (*this)[std::string_view(key)]; }
     virtual void Set(std::string_view key, JSONNodePtr node);  // adds or replaces in place
-    virtual void Set(int index, JSONNodePtr node);             // an index at or past the end appends
+    virtual void Set(int index, JSONNodePtr node);             // arrays: an index at or past the end appends
     virtual std::vector<JSONNodePtr> Children() const { return {}; }
     // Member names in order (objects only).
     virtual std::vector<std::string> Keys() const { return {}; }
     virtual bool Has(std::string_view /*key*/) const { return false; }
 
-    // Adding: an object ignores a missing or null node, an empty key, and a string node whose text is empty; an
-    // existing key gets the new node in place of the old one. An array appends (Add(key, node) on an array appends
-    // too and ignores the key).
+    // Adding: an object ignores a missing node (nullptr or a none node), a JSON null, an empty key, and a string node
+    // whose text is empty; containers are always added, empty or not. An existing key gets the new node in place of
+    // the old one. An array appends (Add(key, node) on an array appends too and ignores the key).
     virtual void Add(std::string_view key, JSONNodePtr node);
     virtual void Add(JSONNodePtr node);
     virtual JSONNodePtr Accumulate(std::string_view key, JSONNodePtr node);      // Add, then this node
@@ -134,6 +135,16 @@ public:
     static JSONNodePtr FromObject(bool value);
     static JSONNodePtr FromObject(std::string_view value);
     static JSONNodePtr FromObject(const char* value) { return FromObject(std::string_view(value)); }
+    // Other integer types (size_t, uint32_t, long long, ...): exact, or a double above INT64_MAX.
+    template <std::integral T>
+    static JSONNodePtr FromObject(T value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return FromObject(static_cast<bool>(value));
+        } else if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(int64_t)) {
+            if (value > static_cast<T>(INT64_MAX)) return FromObject(static_cast<double>(value));
+        }
+        return FromObject(static_cast<int64_t>(value));
+    }
 
     // The shared none node that missing lookups return.
     static const JSONNode& NoneNode();
@@ -176,6 +187,10 @@ public:
     void Add(std::string_view key, int64_t value) { Add(key, FromObject(value)); }
     void Add(std::string_view key, double value) { Add(key, FromObject(value)); }
     void Add(std::string_view key, bool value) { Add(key, FromObject(value)); }
+    template <std::integral T>
+    void Add(std::string_view key, T value) {
+        Add(key, FromObject(value));
+    }
 
 private:
     friend class JSONDocumentBuilder;  // the parser, which hands over keys without copying them
@@ -217,6 +232,10 @@ public:
     void Add(int64_t value) { Add(FromObject(value)); }
     void Add(double value) { Add(FromObject(value)); }
     void Add(bool value) { Add(FromObject(value)); }
+    template <std::integral T>
+    void Add(T value) {
+        Add(FromObject(value));
+    }
 
 private:
     std::vector<JSONNodePtr> _items;

@@ -65,6 +65,20 @@ TEST(JSONAdd, ArrayAppendsEverythingAndStoresMissingAsNull) {
     EXPECT_EQ(array->ToString(), R"([null,"",1,7,"text"])");
 }
 
+TEST(JSONAdd, EveryIntegerTypeAddsExactly) {
+    auto object = JSONObject::Make();
+    object->Add("size", size_t{4000000000});
+    object->Add("u32", uint32_t{4294967295u});
+    object->Add("ll", -9223372036854775807LL - 1);
+    object->Add("u64max", uint64_t{18446744073709551615ull});
+    EXPECT_EQ(object->ToString(),
+              R"({"size":4000000000,"u32":4294967295,"ll":-9223372036854775808,"u64max":1.8446744073709552e+19})");
+    auto array = JSONArray::Make();
+    array->Add(size_t{7});
+    array->Add(true);
+    EXPECT_EQ(array->ToString(), "[7,true]");
+}
+
 TEST(JSONAdd, AccumulateChainsAndSafeAccumulateSkipsMissing) {
     auto object = JSONObject::Make();
     JSONNodePtr self = object->Accumulate("a", JSONNode::FromObject(1))->Accumulate("b", JSONNode::FromObject(2));
@@ -239,6 +253,8 @@ TEST(JSONValues, ValueAndStringifiedOfEachKind) {
     EXPECT_EQ((*doc)["s"].Stringified(), "t");
     EXPECT_EQ((*doc)["n"].Stringified(), "");
     EXPECT_EQ(doc->GetNode("o")->AsObject(), doc->GetNode("o"));
+    EXPECT_EQ((*doc)["o"].AsObject(), doc->GetNode("o"));  // reads through operator[]
+    EXPECT_EQ((*doc)["missing"].AsObject(), nullptr);
     EXPECT_EQ(doc->GetNode("a")->AsObject(), nullptr);
     EXPECT_EQ(doc->GetNode("a")->AsArray(), doc->GetNode("a"));
 }
