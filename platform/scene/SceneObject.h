@@ -4,7 +4,8 @@
 // their parent or their scene; code that keeps one across frames holds a Ref<SceneObject>.
 //
 // Structural listings (ChildCount/Child, ComponentCount/ComponentAt) show everything that still exists; lookups
-// (GetComponent*, FindChild, the scene manager's Find*) skip what is waiting for its deferred destruction.
+// (GetComponent*, FindChild, the scene manager's Find*) skip what is waiting for its deferred destruction, except
+// that a lookup starting at such an object still sees its own components and children.
 
 #include <concepts>
 #include <cstdint>
@@ -59,7 +60,9 @@ public:
     SceneObject* Parent() const { return _parent; }
     SceneObject& Root();
     // Null makes it a root of its scene; a parent in another scene moves it (and its subtree) there. keepWorld keeps
-    // the world pose by changing the local values. Throws std::invalid_argument for itself or a descendant.
+    // the world position and rotation by changing the local values, and the world scale as far as a scale along the
+    // object's own axes can (a non-uniform or one-axis-mirrored parent turned against the object would need skew).
+    // Throws std::invalid_argument for itself or a descendant.
     void SetParent(SceneObject* parent, bool keepWorld = true);
     size_t ChildCount() const { return _children.size(); }
     SceneObject& Child(size_t index) const { return *_children.at(index); }
