@@ -16,7 +16,16 @@
 
 namespace Orvane::Libs::JSON {
 
-enum class JSONNODE_TYPE { Array = 1, Object = 2, String = 3, Number = 4, NullValue = 5, Boolean = 6, None = 7, Binary = 8 };
+enum class JSONNODE_TYPE {
+    Array = 1,
+    Object = 2,
+    String = 3,
+    Number = 4,
+    NullValue = 5,
+    Boolean = 6,
+    None = 7,
+    Binary = 8
+};
 enum class JSON_TEXTMODE { Compact = 0, Indent = 1 };
 
 class JSONNode;
@@ -71,8 +80,8 @@ public:
     virtual void Add(JSONNodePtr node);
     virtual JSONNodePtr Accumulate(std::string_view key, JSONNodePtr node);      // Add, then this node
     virtual JSONNodePtr SafeAccumulate(std::string_view key, JSONNodePtr node);  // Accumulate when node is present
-    void AddStringified(std::string_view key, const JSONNodePtr& node);         // the node's text as a string member
-    virtual JSONNodePtr Remove(std::string_view key);  // the removed node, or nullptr
+    void AddStringified(std::string_view key, const JSONNodePtr& node);          // the node's text as a string member
+    virtual JSONNodePtr Remove(std::string_view key);                            // the removed node, or nullptr
     virtual JSONNodePtr Remove(int index);
     virtual JSONNodePtr Remove(const JSONNodePtr& node);  // by identity
 

@@ -23,10 +23,14 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -82,9 +86,13 @@ void Log::RemoveSink(LogSink* sink) {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-LogCapture::LogCapture() { Log::AddSink(this); }
+LogCapture::LogCapture() {
+    Log::AddSink(this);
+}
 
-LogCapture::~LogCapture() { Log::RemoveSink(this); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(this);
+}
 
 void LogCapture::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(_mutex);

@@ -18,9 +18,9 @@ class Tag : public Component {};
 
 class DestroyTest : public ::testing::Test {
 protected:
+    CallList calls;  // before the host: its teardown still records
     Host host;
     SceneManager& scenes = host.Scenes();
-    CallList calls;
 };
 
 TEST_F(DestroyTest, DestroyWaitsForTheFrameEndAndLookupsSkipTheObjectMeanwhile) {
@@ -93,8 +93,8 @@ TEST_F(DestroyTest, DestroyingAComponentLeavesTheObject) {
     for (const auto& call : Take(calls)) {
         if (call.starts_with("first.")) ends.push_back(call);
     }
-    EXPECT_EQ(ends, (CallList{"first.OnStart", "first.OnFrame", "first.OnAfterFrame", "first.OnDisable",
-                              "first.OnDestroy"}));
+    EXPECT_EQ(ends,
+              (CallList{"first.OnStart", "first.OnFrame", "first.OnAfterFrame", "first.OnDisable", "first.OnDestroy"}));
     EXPECT_FALSE(firstRef);
     EXPECT_EQ(object.ComponentCount(), 1u);
     second.DestroyImmediate();
@@ -129,8 +129,8 @@ TEST_F(DestroyTest, DestroyingFromInsideTheCallsRunsInTheSameFrameEnd) {
     for (const auto& call : Take(calls)) {
         if (call.ends_with("OnDisable") || call.ends_with("OnDestroy")) ends.push_back(call);
     }
-    EXPECT_EQ(ends, (CallList{"b.OnDisable", "b.OnDestroy", "c.OnDisable", "c.OnDestroy", "a.OnDisable",
-                              "a.OnDestroy"}));
+    EXPECT_EQ(ends,
+              (CallList{"b.OnDisable", "b.OnDestroy", "c.OnDisable", "c.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_FALSE(bRef);
     EXPECT_FALSE(cRef);
     EXPECT_TRUE(scenes.ActiveScene().RootObjects().empty());

@@ -21,8 +21,8 @@ protected:
         host.SetFixedDeltaTime(Host::kHeadlessFrameTime);
     }
 
+    CallList calls;  // before the host: its teardown still records
     Host host;
-    CallList calls;
 };
 
 TEST_F(LifecycleTest, CallsFollowTheRulesStepByStep) {

@@ -26,10 +26,10 @@ protected:
         }
     }
 
+    CallList calls;  // before the host: its teardown still records
+    const char* names[3] = {"splash", "loading", "game"};
     Host host;
     SceneManager& scenes = host.Scenes();
-    CallList calls;
-    const char* names[3] = {"splash", "loading", "game"};
 };
 
 TEST_F(SceneManagerTest, ASingleLoadReplacesEveryScenePersistentObjectsStay) {
@@ -53,9 +53,9 @@ TEST_F(SceneManagerTest, ASingleLoadReplacesEveryScenePersistentObjectsStay) {
     EXPECT_EQ(scenes.LoadedScenes().size(), 2u);
     EXPECT_EQ(scenes.ActiveScene().Name(), "splash") << "an additive load leaves the active scene";
     scenes.LoadScene("game");
-    EXPECT_EQ(Take(calls), (CallList{"build loading", "loading.OnCreate", "loading.OnEnable", "splash.OnDisable",
-                                     "splash.OnDestroy", "loading.OnDisable", "loading.OnDestroy", "build game",
-                                     "game.OnCreate", "game.OnEnable"}))
+    EXPECT_EQ(Take(calls),
+              (CallList{"build loading", "loading.OnCreate", "loading.OnEnable", "splash.OnDisable", "splash.OnDestroy",
+                        "loading.OnDisable", "loading.OnDestroy", "build game", "game.OnCreate", "game.OnEnable"}))
         << "the old scenes go one after the other, in load order, before the new one is built";
     ASSERT_EQ(scenes.LoadedScenes().size(), 1u);
     EXPECT_EQ(&scenes.ActiveScene(), scenes.GetSceneByName("game"));
@@ -76,9 +76,9 @@ TEST_F(SceneManagerTest, ALoadAskedDuringAFrameRunsAtItsEnd) {
     };
     host.AddFrameEndHook([&] { calls.push_back("frame end"); });
     host.StepFrames(1);
-    EXPECT_EQ(Take(calls), (CallList{"splash.OnPhysicsStep", "splash.OnFrame", "splash.OnAfterFrame",
-                                     "splash.OnDisable", "splash.OnDestroy", "build loading", "loading.OnCreate",
-                                     "loading.OnEnable", "frame end"}));
+    EXPECT_EQ(Take(calls),
+              (CallList{"splash.OnPhysicsStep", "splash.OnFrame", "splash.OnAfterFrame", "splash.OnDisable",
+                        "splash.OnDestroy", "build loading", "loading.OnCreate", "loading.OnEnable", "frame end"}));
     host.StepFrames(1);
     EXPECT_EQ(Take(calls), (CallList{"loading.OnStart", "loading.OnPhysicsStep", "loading.OnFrame",
                                      "loading.OnAfterFrame", "frame end"}));
@@ -116,8 +116,8 @@ TEST_F(SceneManagerTest, AnAsynchronousLoadHeldBackActivatesWhenAllowed) {
     EXPECT_TRUE(operation->IsDone());
     EXPECT_FLOAT_EQ(operation->Progress(), 1.0f);
     EXPECT_EQ(completed, 1);
-    CallList expected{"loading.OnPhysicsStep", "loading.OnFrame",  "loading.OnAfterFrame", "loading.OnDisable",
-                      "loading.OnDestroy",     "build game",       "game.OnCreate",        "game.OnEnable"};
+    CallList expected{"loading.OnPhysicsStep", "loading.OnFrame", "loading.OnAfterFrame", "loading.OnDisable",
+                      "loading.OnDestroy",     "build game",      "game.OnCreate",        "game.OnEnable"};
     EXPECT_EQ(Take(calls), expected);
     int late = 0;
     operation->OnCompleted([&](SceneLoadOperation&) { ++late; });

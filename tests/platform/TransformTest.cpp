@@ -34,11 +34,11 @@ TEST(Orientation, FollowsTheLeftHandedYUpConvention) {
         glm::vec3 turned;
     };
     const Case cases[] = {
-        {{0, 90, 0}, Orientation::kForward, {1, 0, 0}},   // yaw right: forward turns to +x
-        {{90, 0, 0}, Orientation::kForward, {0, -1, 0}},  // pitch down: forward turns to -y
-        {{0, 0, 90}, Orientation::kRight, {0, 1, 0}},     // roll: right turns to +y
-        {{90, 90, 0}, Orientation::kForward, {0, -1, 0}}, // yaw is applied last
-        {{0, 90, 90}, Orientation::kRight, {0, 1, 0}},    // roll is applied first
+        {{0, 90, 0}, Orientation::kForward, {1, 0, 0}},    // yaw right: forward turns to +x
+        {{90, 0, 0}, Orientation::kForward, {0, -1, 0}},   // pitch down: forward turns to -y
+        {{0, 0, 90}, Orientation::kRight, {0, 1, 0}},      // roll: right turns to +y
+        {{90, 90, 0}, Orientation::kForward, {0, -1, 0}},  // yaw is applied last
+        {{0, 90, 90}, Orientation::kRight, {0, 1, 0}},     // roll is applied first
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Near(Orientation::FromEuler(c.euler) * c.axis, c.turned))
@@ -47,8 +47,8 @@ TEST(Orientation, FollowsTheLeftHandedYUpConvention) {
 }
 
 TEST(Orientation, EulerAnglesReadBackInZeroTo360) {
-    const glm::vec3 cases[] = {{0, 0, 0},       {10, 20, 30},  {-10, -20, -30}, {350, 185, 91},
-                               {89.9f, 45, 0},  {90, 30, 0},   {-90, 0, 0},     {0, 720, 0}};
+    const glm::vec3 cases[] = {{0, 0, 0},      {10, 20, 30}, {-10, -20, -30}, {350, 185, 91},
+                               {89.9f, 45, 0}, {90, 30, 0},  {-90, 0, 0},     {0, 720, 0}};
     for (const glm::vec3& euler : cases) {
         const glm::quat rotation = Orientation::FromEuler(euler);
         const glm::vec3 read = Orientation::ToEuler(rotation);
@@ -56,7 +56,8 @@ TEST(Orientation, EulerAnglesReadBackInZeroTo360) {
             EXPECT_GE(read[i], 0.0f);
             EXPECT_LT(read[i], 360.0f);
         }
-        EXPECT_TRUE(SameRotation(Orientation::FromEuler(read), rotation)) << euler.x << "," << euler.y << "," << euler.z;
+        EXPECT_TRUE(SameRotation(Orientation::FromEuler(read), rotation))
+            << euler.x << "," << euler.y << "," << euler.z;
     }
     EXPECT_TRUE(Near(Orientation::ToEuler(Orientation::FromEuler({-10, 370, -30})), {350, 10, 330}));
 }
@@ -81,20 +82,76 @@ TEST_F(TransformTest, WorldValuesComposeDownTheHierarchy) {
         glm::vec3 worldPosition, worldForward, lossyScale;
     };
     const Case cases[] = {
-        {"translation only", {1, 2, 3}, {0, 0, 0}, {1, 1, 1}, {1, 0, 0}, {0, 0, 0}, {1, 1, 1},
-         {2, 2, 3}, {0, 0, 1}, {1, 1, 1}},
-        {"parent yaw turns the child's offset", {0, 0, 0}, {0, 90, 0}, {1, 1, 1}, {0, 0, 2}, {0, 0, 0}, {1, 1, 1},
-         {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
-        {"parent scale stretches the offset", {0, 0, 0}, {0, 0, 0}, {2, 3, 4}, {1, 1, 1}, {0, 0, 0}, {1, 1, 1},
-         {2, 3, 4}, {0, 0, 1}, {2, 3, 4}},
-        {"negative parent scale mirrors the offset", {5, 0, 0}, {0, 0, 0}, {-1, 1, 1}, {2, 0, 0}, {0, 0, 0},
-         {1, 1, 1}, {3, 0, 0}, {0, 0, 1}, {-1, 1, 1}},
-        {"scales multiply, signs too", {0, 0, 0}, {0, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {0, 0, 0}, {-1, 2, 1},
-         {0, 0, 0}, {0, 0, 1}, {2, 2, 1}},
-        {"rotation then scale then offset", {0, 1, 0}, {0, 90, 0}, {2, 2, 2}, {0, 0, 1}, {0, 90, 0}, {1, 1, 1},
-         {2, 1, 0}, {0, 0, -1}, {2, 2, 2}},
-        {"a mirrored parent does not flip the world rotation", {0, 0, 0}, {0, 0, 0}, {1, 1, -1}, {0, 0, 1},
-         {0, 90, 0}, {1, 1, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 1, 1}},
+        {"translation only",
+         {1, 2, 3},
+         {0, 0, 0},
+         {1, 1, 1},
+         {1, 0, 0},
+         {0, 0, 0},
+         {1, 1, 1},
+         {2, 2, 3},
+         {0, 0, 1},
+         {1, 1, 1}},
+        {"parent yaw turns the child's offset",
+         {0, 0, 0},
+         {0, 90, 0},
+         {1, 1, 1},
+         {0, 0, 2},
+         {0, 0, 0},
+         {1, 1, 1},
+         {2, 0, 0},
+         {1, 0, 0},
+         {1, 1, 1}},
+        {"parent scale stretches the offset",
+         {0, 0, 0},
+         {0, 0, 0},
+         {2, 3, 4},
+         {1, 1, 1},
+         {0, 0, 0},
+         {1, 1, 1},
+         {2, 3, 4},
+         {0, 0, 1},
+         {2, 3, 4}},
+        {"negative parent scale mirrors the offset",
+         {5, 0, 0},
+         {0, 0, 0},
+         {-1, 1, 1},
+         {2, 0, 0},
+         {0, 0, 0},
+         {1, 1, 1},
+         {3, 0, 0},
+         {0, 0, 1},
+         {-1, 1, 1}},
+        {"scales multiply, signs too",
+         {0, 0, 0},
+         {0, 0, 0},
+         {-2, 1, 1},
+         {0, 0, 0},
+         {0, 0, 0},
+         {-1, 2, 1},
+         {0, 0, 0},
+         {0, 0, 1},
+         {2, 2, 1}},
+        {"rotation then scale then offset",
+         {0, 1, 0},
+         {0, 90, 0},
+         {2, 2, 2},
+         {0, 0, 1},
+         {0, 90, 0},
+         {1, 1, 1},
+         {2, 1, 0},
+         {0, 0, -1},
+         {2, 2, 2}},
+        {"a mirrored parent does not flip the world rotation",
+         {0, 0, 0},
+         {0, 0, 0},
+         {1, 1, -1},
+         {0, 0, 1},
+         {0, 90, 0},
+         {1, 1, 1},
+         {0, 0, -1},
+         {1, 0, 0},
+         {-1, 1, 1}},
     };
     for (const Case& c : cases) {
         SceneObject& parent = SceneObject::Create("parent");
@@ -177,7 +234,8 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPoseWhenAsked) {
         if (c.exactMatrix) {
             const glm::mat4 after = object.GetTransform().LocalToWorldMatrix();
             for (int column = 0; column < 3; ++column) {
-                EXPECT_TRUE(Near(glm::vec3(after[column]), glm::vec3(before[column]))) << c.what << ", column " << column;
+                EXPECT_TRUE(Near(glm::vec3(after[column]), glm::vec3(before[column])))
+                    << c.what << ", column " << column;
             }
             object.SetParent(nullptr);
             EXPECT_TRUE(Near(object.GetTransform().LocalPosition(), {2, 3, 4})) << c.what;
