@@ -69,8 +69,8 @@ RoutineHandle RoutineScheduler::StartTask(Routine::Handle handle, RoutineOwner& 
     return RoutineHandle(task);
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineTask>& task) {
-    std::shared_ptr<RoutineTask> keep = task;  // the list may drop it while it runs
+void RoutineScheduler::Resume(std::shared_ptr<RoutineTask> task) {
+    // Held by value: the list may move or drop its entry while the routine runs.
     if (task->finished || task->running) return;
     if (task->wait.kind == RoutineWait::Kind::Ready) _ready--;
     task->wait = {};
@@ -256,8 +256,9 @@ void RoutineScheduler::RunPass(Pass pass) {
     const uint64_t passStamp = _stamp;
     ++_iterating;
     for (size_t i = 0; i < _tasks.size(); ++i) {
-        std::shared_ptr<RoutineTask> task = _tasks[i];
-        if (!task->finished && !task->running && IsDue(*task, pass, passStamp)) Resume(task);
+        // Finished tasks stay in the list while it is walked, so the plain pointer is safe until Resume.
+        RoutineTask& task = *_tasks[i];
+        if (!task.finished && !task.running && IsDue(task, pass, passStamp)) Resume(_tasks[i]);
         if (_ready > 0) ResumeReady();
     }
     if (_ready > 0) ResumeReady();
@@ -269,9 +270,9 @@ void RoutineScheduler::ResumeReady() {
     while (_ready > 0) {
         bool resumed = false;
         for (size_t i = 0; i < _tasks.size(); ++i) {
-            std::shared_ptr<RoutineTask> task = _tasks[i];
-            if (!task->finished && !task->running && task->wait.kind == RoutineWait::Kind::Ready) {
-                Resume(task);
+            const RoutineTask& task = *_tasks[i];
+            if (!task.finished && !task.running && task.wait.kind == RoutineWait::Kind::Ready) {
+                Resume(_tasks[i]);
                 resumed = true;
             }
         }

@@ -45,7 +45,7 @@ private:
     enum class Pass { Frame, EndOfFrame };
 
     RoutineHandle StartTask(Routine::Handle handle, RoutineOwner& owner, RoutineTask* parent);
-    void Resume(const std::shared_ptr<RoutineTask>& task);
+    void Resume(std::shared_ptr<RoutineTask> task);
     void StopTask(RoutineTask& task);
     void Finish(RoutineTask& task);
     bool IsDue(RoutineTask& task, Pass pass, uint64_t passStamp);

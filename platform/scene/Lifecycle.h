@@ -16,13 +16,12 @@ namespace platform {
 class Behaviour;
 class Collider;
 class Component;
-class SceneManager;
 class SceneObject;
 struct Collision;
 
 class Lifecycle {
 public:
-    explicit Lifecycle(SceneManager& manager) : _manager(manager) {}
+    Lifecycle() = default;
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
 
@@ -91,7 +90,6 @@ private:
     void Compact();
     void MarkDestroying(SceneObject& object, std::vector<Ref<Behaviour>>& behaviours);
 
-    SceneManager& _manager;
     uint64_t _sequence = 0;
     int _batchDepth = 0;
     std::vector<Ref<Behaviour>> _batch;

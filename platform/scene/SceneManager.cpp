@@ -15,7 +15,7 @@ constexpr int kMaxTeardownRounds = 100;
 
 }  // namespace
 
-SceneManager::SceneManager() : _lifecycle(*this), _persistent(new Scene(*this, "Persistent", Scene::kPersistentIndex)) {
+SceneManager::SceneManager() : _persistent(new Scene(*this, "Persistent", Scene::kPersistentIndex)) {
     // Objects made before any load go to an empty start-up scene, which the first single load replaces.
     _scenes.push_back(std::unique_ptr<Scene>(new Scene(*this, "Untitled", Scene::kNotInBuild)));
     _active = Ref<Scene>(*_scenes.back());
