@@ -3,7 +3,7 @@
 //   time advances; Input hooks; OnStart of behaviours that are due; physics steps at the fixed step (each:
 //   PhysicsStep hooks, OnPhysicsStep, Simulate hooks, PhysicsEvents hooks); Frame hooks, OnFrame, FrameDone hooks;
 //   frame-wait routines; AfterFrame hooks, OnAfterFrame, AfterFrameDone hooks; end-of-frame routines; deferred
-//   destructions; scene loads; FrameEnd hooks.
+//   destructions; scene loads; FrameEnd hooks; then OnQuit and the Quit hooks when Quit was asked in the frame.
 // Headless (the default), a frame is 1/60 s of virtual time and frames run as fast as the machine goes, with the
 // real clock equal to unscaled time so that runs repeat exactly; SetRealtime(true) paces frames to the wall clock at
 // the target frame rate. An exception escaping any call is logged as "<name>: <what>" and the frame goes on.

@@ -102,9 +102,4 @@ bool RoutineAwaiter::await_suspend(std::coroutine_handle<>) {
     return _task->scheduler->Suspend(*_task, _wait);
 }
 
-bool RoutineHandle::IsRunning() const {
-    auto task = _task.lock();
-    return task && !task->finished;
-}
-
 }  // namespace platform
