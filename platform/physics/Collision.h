@@ -24,7 +24,8 @@ struct ContactPoint {
 };
 
 struct Collision {
-    // The other side: its collider, the body it moves with (empty when static) and the collider's object.
+    // The other side: its collider, the body it moves with (empty when static), and that body's object, or the
+    // collider's own object when there is no body (so a child collider of a runner still names the runner).
     Ref<Collider> collider;
     Ref<Rigidbody> rigidbody;
     Ref<SceneObject> object;

@@ -107,7 +107,7 @@ Collision ContactTracker::Seen(const Event& event, bool fromA) {
     const Ref<Collider>& other = fromA ? event.b : event.a;
     collision.collider = other;
     collision.rigidbody = fromA ? event.bodyB : event.bodyA;
-    collision.object = Ref<SceneObject>(other->Object());
+    collision.object = Ref<SceneObject>(collision.rigidbody ? collision.rigidbody->Object() : other->Object());
     collision.thisCollider = self;
     collision.relativeVelocity = fromA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
     collision.contacts.reserve(event.points.size());

@@ -20,7 +20,7 @@ std::optional<ShapeRayHit> RaySphere(const glm::vec3& center, float radius, cons
     const glm::vec3 m = origin - center;
     const float c = glm::dot(m, m) - radius * radius;
     const float b = glm::dot(m, direction);
-    if (c > 0 && b > 0) return std::nullopt;  // outside and heading away
+    if (c >= 0 && b >= 0) return std::nullopt;  // outside, or on the surface, and heading away
     const float discriminant = b * b - c;
     if (discriminant < 0) return std::nullopt;
     const float t = std::max(0.0f, -b - std::sqrt(discriminant));

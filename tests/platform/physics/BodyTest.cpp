@@ -176,6 +176,23 @@ TEST_F(BodyTest, AKinematicBodyPushesADynamicOneAndIsNotPushedBack) {
     EXPECT_NEAR(kinematic.Position().x, 2.0f, 1e-4f);
     EXPECT_FLOAT_EQ(kinematic.Position().y, 1.0f) << "no gravity for a kinematic body";
     EXPECT_GT(ball.Position().x, 2.4f) << "the ball was pushed ahead of the box";
+    kinematic.SetPosition(glm::vec3(-10, 5, 0));
+    kinematic.SetKinematic(false);
+    Steps(100);
+    EXPECT_NEAR(kinematic.Position().y, 1.0f, 0.02f) << "made dynamic, it fell to the floor";
+}
+
+TEST_F(BodyTest, AResizedColliderOfABodyReshapesIt) {
+    Floor();
+    Rigidbody& ball = Ball("ball", glm::vec3(0, 0.5f, 0));
+    ball.SetFreezeRotation(true);
+    Steps(20);
+    ball.Object().GetComponent<SphereCollider>()->SetRadius(1.0f);
+    Steps(60);
+    EXPECT_NEAR(ball.Position().y, 1.0f, 0.02f);
+    ball.Object().GetComponent<SphereCollider>()->SetCenter(glm::vec3(0, 1, 0));
+    Steps(60);
+    EXPECT_NEAR(ball.Position().y, 0.0f, 0.02f) << "its sphere now sits a unit above it";
 }
 
 TEST_F(BodyTest, ChildCollidersFormTheBodysShape) {

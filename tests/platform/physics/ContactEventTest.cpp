@@ -107,7 +107,7 @@ TEST_F(ContactEventTest, WhoGetsTriggerEventsDependsOnTheBodies) {
 
 TEST_F(ContactEventTest, AChildCollidersEventsReachItsObjectAndItsBodysObject) {
     Trigger("finish", glm::vec3(0, 1, 10), glm::vec3(10, 2, 1));
-    Floor();
+    auto& floorLog = Log(Floor());
     SceneObject& runner = Object("runner", glm::vec3(0, 0.5f, 0));
     auto& body = runner.AddComponent<Rigidbody>();
     body.SetFreezeRotation(true);
@@ -117,9 +117,31 @@ TEST_F(ContactEventTest, AChildCollidersEventsReachItsObjectAndItsBodysObject) {
     Log(feet, "feet");
     host.AddHook(FramePhase::PhysicsStep, [&body] { body.SetVelocity(glm::vec3(0, body.Velocity().y, 6)); });
     Steps(3);
-    EXPECT_EQ(Take(events), (Events{"feet collision floor", "root collision floor"}));
+    EXPECT_EQ(Take(events), (Events{"floor collision feet", "feet collision floor", "root collision floor"}));
+    ASSERT_EQ(floorLog.collisions.size(), 1u);
+    EXPECT_EQ(floorLog.collisions[0].object.Get(), &runner) << "the other side is named by its body's object";
+    EXPECT_EQ(floorLog.collisions[0].collider.Get(), feet.GetComponent<Collider>());
     Steps(120);
-    EXPECT_EQ(Take(events), (Events{"feet trigger finish", "root trigger finish"}));
+    EXPECT_EQ(Take(events), (Events{"feet trigger finish", "root trigger finish"})) << "sliding keeps the contact";
+}
+
+TEST_F(ContactEventTest, ATriggerOnABodyTravelsWithItThroughSolids) {
+    Log(StaticBox("wall", glm::vec3(0, 5, 6), glm::vec3(4, 4, 1)));
+    SceneObject& probe = Object("probe", glm::vec3(0, 5, 0));
+    auto& body = probe.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetVelocity(glm::vec3(0, 0, 5));
+    Log(probe);
+    SceneObject& sensor = probe.CreateChild("sensor");
+    sensor.GetTransform().SetLocalPosition(glm::vec3(0, 0, 1));
+    sensor.AddComponent<SphereCollider>(0.5f).SetTrigger(true);
+    Steps(30);
+    EXPECT_EQ(Take(events), (Events{}));
+    Steps(20);
+    EXPECT_EQ(Take(events), (Events{"wall trigger sensor", "probe trigger wall"}));
+    Steps(30);
+    EXPECT_GT(probe.GetTransform().Position().z, 7.0f) << "nothing stopped it";
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(ContactEventTest, EventsOfOneStepComeInTheOrderTheCollidersJoined) {
@@ -139,16 +161,20 @@ struct LayerCase {
     const char* name;
     bool ignored;
     bool trigger;
+    bool childCollider;    // the ball's sphere sits on a child object (the layer is the child's)
     const char* expected;  // the ball's first event; nullptr: none
     bool fallsThrough;
 };
 
 TEST_F(ContactEventTest, IgnoredLayerPairsMakeNoContactsAndNoTriggerEvents) {
     const LayerCase cases[] = {
-        {"solid, layers collide", false, false, "collision", false},
-        {"solid, layers ignored", true, false, nullptr, true},
-        {"trigger, layers collide", false, true, "trigger", true},
-        {"trigger, layers ignored", true, true, nullptr, true},
+        {"solid, layers collide", false, false, false, "collision", false},
+        {"solid, layers ignored", true, false, false, nullptr, true},
+        {"trigger, layers collide", false, true, false, "trigger", true},
+        {"trigger, layers ignored", true, true, false, nullptr, true},
+        {"a body's child, layers collide", false, false, true, "collision", false},
+        {"a body's child, layers ignored", true, false, true, nullptr, true},
+        {"a body's child and a trigger, layers ignored", true, true, true, nullptr, true},
     };
     for (const LayerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,8 +182,12 @@ TEST_F(ContactEventTest, IgnoredLayerPairsMakeNoContactsAndNoTriggerEvents) {
         EXPECT_EQ(world.GetIgnoreLayerCollision(6, 4), c.ignored);
         SceneObject& ledge = StaticBox("ledge", glm::vec3(0, 0, 0), glm::vec3(4, 1, 4), 6);
         ledge.GetComponent<BoxCollider>()->SetTrigger(c.trigger);
-        Rigidbody& ball = Ball("ball", glm::vec3(0, 3, 0), 0.5f, 4);
-        Log(ball.Object(), "ball");
+        SceneObject& holder = Object("ball", glm::vec3(0, 3, 0), c.childCollider ? 0 : 4);
+        Rigidbody& ball = holder.AddComponent<Rigidbody>();
+        SceneObject& shape = c.childCollider ? holder.CreateChild("sphere") : holder;
+        shape.SetLayer(4);
+        shape.AddComponent<SphereCollider>(0.5f);
+        Log(holder, "ball");
         Steps(80);
         const Events got = Take(events);
         if (c.expected) {

@@ -94,6 +94,8 @@ TEST_F(RaycastTest, TheClosestHitFollowsTheMaskTheTriggerChoiceAndTheOrigin) {
          {0, 0, -1}},
         {"from inside, looking back", {0, 1, 5}, {0, 0, -1}, inf, all, QueryTriggers::Hit, "glass", 1.9f, {0, 0, 1}},
         {"a sphere", {0, 1, 0}, {1, 0, 0}, inf, all, QueryTriggers::Hit, "ball", 5, {-1, 0, 0}},
+        {"from a sphere's surface outward", {7, 1, 0}, {1, 0, 0}, inf, all, QueryTriggers::Hit, nullptr, 0, {}},
+        {"from a sphere's surface inward", {5, 1, 0}, {1, 0, 0}, inf, all, QueryTriggers::Hit, "ball", 0, {-1, 0, 0}},
         {"a capsule's side", {0, 1, 0}, {-1, 0, 0}, inf, all, QueryTriggers::Hit, "pole", 5.5f, {1, 0, 0}},
         {"a capsule's end", {-6, 10, 0}, {0, -1, 0}, inf, all, QueryTriggers::Hit, "pole", 6, {0, 1, 0}},
         {"the floor from above", {10, 5, 10}, {0, -1, 0}, inf, all, QueryTriggers::Hit, "floor", 5, {0, 1, 0}},
