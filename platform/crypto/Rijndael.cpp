@@ -106,15 +106,6 @@ Rijndael::Rijndael(std::span<const uint8_t> key, size_t blockBytes) {
     const size_t keyColumns = key.size() / 4;
     _rounds = std::max(_columns, keyColumns) + 6;
 
-    // Row r moves left by C_r columns; the 256-bit block shifts rows 2 and 3 further than the others.
-    const size_t offsets[3] = {1, _columns == 8 ? size_t{3} : size_t{2}, _columns == 8 ? size_t{4} : size_t{3}};
-    for (size_t column = 0; column < _columns; ++column) {
-        for (size_t row = 0; row < 3; ++row) {
-            _shift[column * 3 + row] = static_cast<uint8_t>((column + offsets[row]) % _columns);
-            _unshift[column * 3 + row] = static_cast<uint8_t>((column + _columns - offsets[row]) % _columns);
-        }
-    }
-
     const size_t words = _columns * (_rounds + 1);
     for (size_t i = 0; i < keyColumns; ++i) _encryptKeys[i] = Load(key.data() + 4 * i);
     uint8_t roundConstant = 1;
@@ -144,52 +135,90 @@ Rijndael::~Rijndael() {
     OPENSSL_cleanse(_decryptKeys.data(), sizeof(_decryptKeys));
 }
 
-void Rijndael::EncryptBlock(const uint8_t* in, uint8_t* out) const {
-    uint32_t state[8];
-    uint32_t next[8];
-    const uint32_t* key = _encryptKeys.data();
-    for (size_t c = 0; c < _columns; ++c) state[c] = Load(in + 4 * c) ^ key[c];
-    for (size_t round = 1; round < _rounds; ++round) {
-        key += _columns;
-        for (size_t c = 0; c < _columns; ++c) {
-            const uint8_t* from = &_shift[c * 3];
-            next[c] = kTables.encrypt[0][state[c] >> 24] ^ kTables.encrypt[1][(state[from[0]] >> 16) & 0xFF] ^
-                      kTables.encrypt[2][(state[from[1]] >> 8) & 0xFF] ^ kTables.encrypt[3][state[from[2]] & 0xFF] ^
-                      key[c];
+namespace {
+
+// Row r of output column c comes from column c + C_r (encryption) or c - C_r (decryption); the 256-bit block shifts
+// rows 2 and 3 further than the others. A template per block size lets the compiler unroll the columns.
+template <size_t Columns>
+struct Shifts {
+    static constexpr size_t C1 = 1;
+    static constexpr size_t C2 = Columns == 8 ? 3 : 2;
+    static constexpr size_t C3 = Columns == 8 ? 4 : 3;
+};
+
+template <size_t Columns>
+void Encrypt(const uint32_t* key, size_t rounds, const uint8_t* in, uint8_t* out) {
+    using S = Shifts<Columns>;
+    uint32_t state[Columns];
+    uint32_t next[Columns];
+    for (size_t c = 0; c < Columns; ++c) state[c] = Load(in + 4 * c) ^ key[c];
+    for (size_t round = 1; round < rounds; ++round) {
+        key += Columns;
+        for (size_t c = 0; c < Columns; ++c) {
+            next[c] = kTables.encrypt[0][state[c] >> 24] ^
+                      kTables.encrypt[1][(state[(c + S::C1) % Columns] >> 16) & 0xFF] ^
+                      kTables.encrypt[2][(state[(c + S::C2) % Columns] >> 8) & 0xFF] ^
+                      kTables.encrypt[3][state[(c + S::C3) % Columns] & 0xFF] ^ key[c];
         }
-        std::copy(next, next + _columns, state);
+        std::copy(next, next + Columns, state);
     }
-    key += _columns;
-    for (size_t c = 0; c < _columns; ++c) {
-        const uint8_t* from = &_shift[c * 3];
-        const uint32_t word = Word(kTables.sbox[state[c] >> 24], kTables.sbox[(state[from[0]] >> 16) & 0xFF],
-                                   kTables.sbox[(state[from[1]] >> 8) & 0xFF], kTables.sbox[state[from[2]] & 0xFF]);
+    key += Columns;
+    for (size_t c = 0; c < Columns; ++c) {
+        const uint32_t word =
+            Word(kTables.sbox[state[c] >> 24], kTables.sbox[(state[(c + S::C1) % Columns] >> 16) & 0xFF],
+                 kTables.sbox[(state[(c + S::C2) % Columns] >> 8) & 0xFF],
+                 kTables.sbox[state[(c + S::C3) % Columns] & 0xFF]);
         Store(word ^ key[c], out + 4 * c);
     }
 }
 
-void Rijndael::DecryptBlock(const uint8_t* in, uint8_t* out) const {
-    uint32_t state[8];
-    uint32_t next[8];
-    const uint32_t* key = _decryptKeys.data();
-    for (size_t c = 0; c < _columns; ++c) state[c] = Load(in + 4 * c) ^ key[c];
-    for (size_t round = 1; round < _rounds; ++round) {
-        key += _columns;
-        for (size_t c = 0; c < _columns; ++c) {
-            const uint8_t* from = &_unshift[c * 3];
-            next[c] = kTables.decrypt[0][state[c] >> 24] ^ kTables.decrypt[1][(state[from[0]] >> 16) & 0xFF] ^
-                      kTables.decrypt[2][(state[from[1]] >> 8) & 0xFF] ^ kTables.decrypt[3][state[from[2]] & 0xFF] ^
-                      key[c];
+template <size_t Columns>
+void Decrypt(const uint32_t* key, size_t rounds, const uint8_t* in, uint8_t* out) {
+    using S = Shifts<Columns>;
+    uint32_t state[Columns];
+    uint32_t next[Columns];
+    for (size_t c = 0; c < Columns; ++c) state[c] = Load(in + 4 * c) ^ key[c];
+    for (size_t round = 1; round < rounds; ++round) {
+        key += Columns;
+        for (size_t c = 0; c < Columns; ++c) {
+            next[c] = kTables.decrypt[0][state[c] >> 24] ^
+                      kTables.decrypt[1][(state[(c + Columns - S::C1) % Columns] >> 16) & 0xFF] ^
+                      kTables.decrypt[2][(state[(c + Columns - S::C2) % Columns] >> 8) & 0xFF] ^
+                      kTables.decrypt[3][state[(c + Columns - S::C3) % Columns] & 0xFF] ^ key[c];
         }
-        std::copy(next, next + _columns, state);
+        std::copy(next, next + Columns, state);
     }
-    key += _columns;
-    for (size_t c = 0; c < _columns; ++c) {
-        const uint8_t* from = &_unshift[c * 3];
-        const uint32_t word =
-            Word(kTables.inverseSbox[state[c] >> 24], kTables.inverseSbox[(state[from[0]] >> 16) & 0xFF],
-                 kTables.inverseSbox[(state[from[1]] >> 8) & 0xFF], kTables.inverseSbox[state[from[2]] & 0xFF]);
+    key += Columns;
+    for (size_t c = 0; c < Columns; ++c) {
+        const uint32_t word = Word(kTables.inverseSbox[state[c] >> 24],
+                                   kTables.inverseSbox[(state[(c + Columns - S::C1) % Columns] >> 16) & 0xFF],
+                                   kTables.inverseSbox[(state[(c + Columns - S::C2) % Columns] >> 8) & 0xFF],
+                                   kTables.inverseSbox[state[(c + Columns - S::C3) % Columns] & 0xFF]);
         Store(word ^ key[c], out + 4 * c);
+    }
+}
+
+}  // namespace
+
+void Rijndael::EncryptBlock(const uint8_t* in, uint8_t* out) const {
+    switch (_columns) {
+        case 4:
+            return Encrypt<4>(_encryptKeys.data(), _rounds, in, out);
+        case 6:
+            return Encrypt<6>(_encryptKeys.data(), _rounds, in, out);
+        default:
+            return Encrypt<8>(_encryptKeys.data(), _rounds, in, out);
+    }
+}
+
+void Rijndael::DecryptBlock(const uint8_t* in, uint8_t* out) const {
+    switch (_columns) {
+        case 4:
+            return Decrypt<4>(_decryptKeys.data(), _rounds, in, out);
+        case 6:
+            return Decrypt<6>(_decryptKeys.data(), _rounds, in, out);
+        default:
+            return Decrypt<8>(_decryptKeys.data(), _rounds, in, out);
     }
 }
 

@@ -36,9 +36,6 @@ private:
 
     size_t _columns;  // Nb: 32-bit columns in a block
     size_t _rounds;   // Nr
-    // Column that feeds rows 1-3 of each output column, after the row shifts (encryption) and their inverse.
-    std::array<uint8_t, 8 * 3> _shift{};
-    std::array<uint8_t, 8 * 3> _unshift{};
     std::array<uint32_t, MaxRoundKeyWords> _encryptKeys{};
     std::array<uint32_t, MaxRoundKeyWords> _decryptKeys{};  // the equivalent inverse cipher's, in the order used
 };
