@@ -43,6 +43,7 @@ enum class HttpBodyKind {
 };
 
 struct HttpRequest {
+    // A GET sends no body, whatever `bodyKind` says.
     HttpMethod method = HttpMethod::Get;
     std::string url;
     // Sent in order. For forms the client writes Content-Type itself (it has to carry the boundary), so a caller's

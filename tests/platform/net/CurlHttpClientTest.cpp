@@ -208,6 +208,9 @@ TEST_F(CurlHttpClientTest, RefusedRequestsAreNeverSentAndSettleAtTheNextPoll) {
         // Had it been sent, this one would fail to resolve instead.
         {"http://nohost.invalid/api", HttpErrors::PlainHttpRefused},
         {"http://example.com/", HttpErrors::PlainHttpRefused},
+        // The host is read by the transport's own parser: neither of these is loopback.
+        {"http://127.0.0.1@example.com/", HttpErrors::PlainHttpRefused},
+        {"http://localhost.example.com/", HttpErrors::PlainHttpRefused},
         {"http://127.0.0.2:" + std::to_string(server.Port()) + "/", HttpErrors::PlainHttpRefused},
         {"ftp://127.0.0.1/file", HttpErrors::UnsupportedProtocol},
         {"file:///etc/passwd", HttpErrors::UnsupportedProtocol},
