@@ -7,6 +7,7 @@ find_package(fmt REQUIRED)
 find_package(date REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(OpenSSL REQUIRED)
+# stb (libstb-dev) is header-only: <stb/stb_image.h>, its implementation compiled in platform/render/StbImage.cpp.
 
 set(SKYDASH_PLATFORM_DEPS
   Threads::Threads nlohmann_json::nlohmann_json SQLite::SQLite3 glm::glm fmt::fmt date::date-tz pugixml::pugixml

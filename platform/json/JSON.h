@@ -6,6 +6,7 @@
 // Reading a missing member or index through operator[] gives the shared "none" node, which reads as 0, "" and false,
 // so lookups chain without checks: `doc["a"]["b"].AsInt()`. Use Get/GetNode when the node itself is needed.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -16,7 +17,16 @@
 
 namespace Orvane::Libs::JSON {
 
-enum class JSONNODE_TYPE { Array = 1, Object = 2, String = 3, Number = 4, NullValue = 5, Boolean = 6, None = 7, Binary = 8 };
+enum class JSONNODE_TYPE {
+    Array = 1,
+    Object = 2,
+    String = 3,
+    Number = 4,
+    NullValue = 5,
+    Boolean = 6,
+    None = 7,
+    Binary = 8
+};
 enum class JSON_TEXTMODE { Compact = 0, Indent = 1 };
 
 class JSONNode;
@@ -29,11 +39,17 @@ using JSONArrayPtr = std::shared_ptr<JSONArray>;
 // Malformed text; the message names the byte offset (and line and column) of the fault.
 class JSONParseError : public std::runtime_error {
 public:
-    JSONParseError(const std::string& message, size_t offset) : std::runtime_error(message), _offset(offset) {}
+    JSONParseError(const std::string& message, size_t offset, int line = 0, int column = 0)
+        : std::runtime_error(message), _offset(offset), _line(line), _column(column) {}
     size_t Offset() const { return _offset; }
+    // 1-based; 0 when unknown.
+    int Line() const { return _line; }
+    int Column() const { return _column; }
 
 private:
     size_t _offset;
+    int _line;
+    int _column;
 };
 
 class JSONNode : public std::enable_shared_from_this<JSONNode> {
@@ -49,6 +65,8 @@ public:
     virtual bool IsNull() const { return Tag() == JSONNODE_TYPE::NullValue; }
     virtual bool IsBinary() const { return Tag() == JSONNODE_TYPE::Binary; }
     bool IsNone() const { return Tag() == JSONNODE_TYPE::None; }
+    // Whether this node is a record type that stands for its ToJSON object (core/json/JSONBasedClass.h).
+    virtual bool IsRecord() const { return false; }
 
     // Children. Scalars have none; setting or adding on them does nothing.
     virtual int Count() const { return 0; }
@@ -58,26 +76,26 @@ public:
     const JSONNode& operator[](int index) const;
     const JSONNode& operator[](const char* key) const { return (*this)[std::string_view(key)]; }
     virtual void Set(std::string_view key, JSONNodePtr node);  // adds or replaces in place
-    virtual void Set(int index, JSONNodePtr node);             // an index at or past the end appends
+    virtual void Set(int index, JSONNodePtr node);             // arrays: an index at or past the end appends
     virtual std::vector<JSONNodePtr> Children() const { return {}; }
     // Member names in order (objects only).
     virtual std::vector<std::string> Keys() const { return {}; }
     virtual bool Has(std::string_view /*key*/) const { return false; }
 
-    // Adding: an object ignores a missing or null node, an empty key, and a string node whose text is empty; an
-    // existing key gets the new node in place of the old one. An array appends (Add(key, node) on an array appends
-    // too and ignores the key).
+    // Adding: an object ignores a missing node (nullptr or a none node), a JSON null, an empty key, and a string node
+    // whose text is empty; containers are always added, empty or not. An existing key gets the new node in place of
+    // the old one. An array appends (Add(key, node) on an array appends too and ignores the key).
     virtual void Add(std::string_view key, JSONNodePtr node);
     virtual void Add(JSONNodePtr node);
     virtual JSONNodePtr Accumulate(std::string_view key, JSONNodePtr node);      // Add, then this node
     virtual JSONNodePtr SafeAccumulate(std::string_view key, JSONNodePtr node);  // Accumulate when node is present
-    void AddStringified(std::string_view key, const JSONNodePtr& node);         // the node's text as a string member
-    virtual JSONNodePtr Remove(std::string_view key);  // the removed node, or nullptr
+    void AddStringified(std::string_view key, const JSONNodePtr& node);          // the node's text as a string member
+    virtual JSONNodePtr Remove(std::string_view key);                            // the removed node, or nullptr
     virtual JSONNodePtr Remove(int index);
     virtual JSONNodePtr Remove(const JSONNodePtr& node);  // by identity
 
-    // Values. Value is the text value ("" for containers, the none node and null); Stringified is the text value
-    // but the compact JSON text for containers.
+    // Values. Value is the text value ("" for containers, the none node and null; a number's JSON text); Stringified
+    // is the text value but the compact JSON text for containers. Numeric reads saturate at the target type's bounds.
     virtual std::string Value() const { return {}; }
     virtual std::string Stringified() const { return Value(); }
     virtual int32_t AsInt() const { return 0; }
@@ -86,8 +104,9 @@ public:
     virtual float AsFloat() const { return static_cast<float>(AsDouble()); }
     virtual bool AsBool() const { return false; }
     virtual std::string AsString() const { return Value(); }
-    virtual JSONObjectPtr AsObject();
-    virtual JSONArrayPtr AsArray();
+    // Const so that they read through operator[] (`doc["a"].AsObject()`); nodes are shared, so the view is mutable.
+    virtual JSONObjectPtr AsObject() const;
+    virtual JSONArrayPtr AsArray() const;
     JSONNodePtr Self() { return shared_from_this(); }
 
     // Text forms. ToString is the compact text; records override WriteToStringBuilder to print their ToJSON.
@@ -100,7 +119,9 @@ public:
     // A deep copy of plain nodes. A record copies as the object of its ToJSON.
     virtual JSONNodePtr Clone() const = 0;
 
-    // Parses text into a document; throws JSONParseError on malformed text or nesting deeper than MaxDepth.
+    // Parses text into a document; throws JSONParseError on malformed text or nesting deeper than MaxDepth. The
+    // document is the text as it stands: members that Add would drop (null, "") are kept, and a repeated key keeps
+    // its first position with the last value.
     static JSONNodePtr Parse(std::string_view text);
     static constexpr int MaxDepth = 512;
 
@@ -114,6 +135,16 @@ public:
     static JSONNodePtr FromObject(bool value);
     static JSONNodePtr FromObject(std::string_view value);
     static JSONNodePtr FromObject(const char* value) { return FromObject(std::string_view(value)); }
+    // Other integer types (size_t, uint32_t, long long, ...): exact, or a double above INT64_MAX.
+    template <std::integral T>
+    static JSONNodePtr FromObject(T value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return FromObject(static_cast<bool>(value));
+        } else if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(int64_t)) {
+            if (value > static_cast<T>(INT64_MAX)) return FromObject(static_cast<double>(value));
+        }
+        return FromObject(static_cast<int64_t>(value));
+    }
 
     // The shared none node that missing lookups return.
     static const JSONNode& NoneNode();
@@ -144,7 +175,7 @@ public:
     JSONNodePtr Remove(int index) override;
     JSONNodePtr Remove(const JSONNodePtr& node) override;
     std::string Stringified() const override { return ToString(); }
-    JSONObjectPtr AsObject() override;
+    JSONObjectPtr AsObject() const override;
     void WriteToStringBuilder(std::string& out, int indent, int indentStep, JSON_TEXTMODE mode) const override;
     bool Equals(const JSONNode& other) const override;
     JSONNodePtr Clone() const override;
@@ -156,8 +187,15 @@ public:
     void Add(std::string_view key, int64_t value) { Add(key, FromObject(value)); }
     void Add(std::string_view key, double value) { Add(key, FromObject(value)); }
     void Add(std::string_view key, bool value) { Add(key, FromObject(value)); }
+    template <std::integral T>
+    void Add(std::string_view key, T value) {
+        Add(key, FromObject(value));
+    }
 
 private:
+    friend class JSONDocumentBuilder;  // the parser, which hands over keys without copying them
+    void SetOwnedKey(std::string&& key, JSONNodePtr node);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
@@ -171,7 +209,7 @@ public:
     JSONNodePtr GetNode(std::string_view key) const override;
     JSONNodePtr GetNode(int index) const override;
     using JSONNode::Set;
-    void Set(int index, JSONNodePtr node) override;
+    void Set(int index, JSONNodePtr node) override;  // a negative index is ignored
     std::vector<JSONNodePtr> Children() const override { return _items; }
     const std::vector<JSONNodePtr>& Items() const { return _items; }
     using JSONNode::Add;
@@ -182,15 +220,22 @@ public:
     // Whether an element equals the node (strings compare by text).
     bool Contains(const JSONNodePtr& node) const;
     std::string Stringified() const override { return ToString(); }
-    JSONArrayPtr AsArray() override;
+    JSONArrayPtr AsArray() const override;
     void WriteToStringBuilder(std::string& out, int indent, int indentStep, JSON_TEXTMODE mode) const override;
     bool Equals(const JSONNode& other) const override;
     JSONNodePtr Clone() const override;
 
+    // A missing node is stored as a JSON null, so positions stay as the caller counted them.
     void Add(std::string_view value) { Add(FromObject(value)); }
+    void Add(const char* value) { Add(FromObject(value)); }  // else a literal would convert to bool
+    void Add(int32_t value) { Add(FromObject(value)); }      // else an int literal is ambiguous
     void Add(int64_t value) { Add(FromObject(value)); }
     void Add(double value) { Add(FromObject(value)); }
     void Add(bool value) { Add(FromObject(value)); }
+    template <std::integral T>
+    void Add(T value) {
+        Add(FromObject(value));
+    }
 
 private:
     std::vector<JSONNodePtr> _items;
@@ -254,7 +299,7 @@ private:
 class JSONNull final : public JSONNode {
 public:
     JSONNODE_TYPE Tag() const override { return JSONNODE_TYPE::NullValue; }
-    std::string Value() const override { return "null"; }
+    std::string ToString() const override { return "null"; }
     void WriteToStringBuilder(std::string& out, int indent, int indentStep, JSON_TEXTMODE mode) const override;
     JSONNodePtr Clone() const override { return std::make_shared<JSONNull>(); }
 };

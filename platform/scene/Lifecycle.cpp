@@ -1,0 +1,355 @@
+#include "platform/scene/Lifecycle.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "platform/log/Log.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+namespace {
+
+// A destruction that keeps asking for more is cut off here; the rest waits for the next frame.
+constexpr int kMaxDestroyRounds = 100;
+
+}  // namespace
+
+void Lifecycle::Report(const Ref<Behaviour>& behaviour, std::string_view what) {
+    const Behaviour* alive = behaviour.Get();
+    Log::Errorf("{}: {}", alive ? std::string_view(alive->Name()) : std::string_view("<destroyed>"), what);
+}
+
+template <class F>
+void Lifecycle::Call(Behaviour& behaviour, F&& call) {
+    Ref<Behaviour> ref(behaviour);
+    ++_busy;
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Report(ref, e.what());
+    } catch (...) {
+        Report(ref, "unknown exception");
+    }
+    --_busy;
+}
+
+bool Lifecycle::CanCreate(const Behaviour& behaviour) {
+    return behaviour._object->_activeInHierarchy && !behaviour.IsBeingDestroyed();
+}
+
+bool Lifecycle::ShouldBeLive(const Behaviour& behaviour) {
+    return behaviour._state == Behaviour::State::Created && behaviour._enabled &&
+           behaviour._object->_activeInHierarchy && !behaviour.IsBeingDestroyed();
+}
+
+Lifecycle::Entry Lifecycle::MakeEntry(Behaviour& behaviour) {
+    return {Ref<Behaviour>(behaviour), behaviour._executionOrder, behaviour._sequence};
+}
+
+void Lifecycle::SortEntries(std::vector<Entry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+}
+
+void Lifecycle::EndBatch() {
+    if (_batchDepth == 0 || --_batchDepth > 0) return;
+    std::vector<Ref<Behaviour>> batch = std::move(_batch);
+    _batch.clear();
+    Process(batch);
+}
+
+void Lifecycle::OnAttached(Behaviour& behaviour) {
+    if (CanCreate(behaviour)) Wake({Ref<Behaviour>(behaviour)});
+}
+
+void Lifecycle::OnEnabledChanged(Behaviour& behaviour) {
+    if (behaviour._enabled) {
+        if (behaviour._state == Behaviour::State::Created && ShouldBeLive(behaviour)) {
+            Wake({Ref<Behaviour>(behaviour)});
+        }
+    } else {
+        Disable(behaviour);
+    }
+}
+
+void Lifecycle::Reconcile(SceneObject& root) {
+    std::vector<Ref<Behaviour>> toDisable;
+    std::vector<Ref<Behaviour>> toWake;
+    auto visit = [&](auto& self, SceneObject& object) -> void {
+        for (auto& component : object._components) {
+            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            if (!behaviour) continue;
+            if (behaviour->_live) {
+                if (!ShouldBeLive(*behaviour)) toDisable.emplace_back(*behaviour);
+            } else if (behaviour->_state == Behaviour::State::Created     ? ShouldBeLive(*behaviour)
+                       : behaviour->_state == Behaviour::State::Uncreated ? CanCreate(*behaviour)
+                                                                          : false) {
+                toWake.emplace_back(*behaviour);
+            }
+        }
+        for (auto& child : object._children) self(self, *child);
+    };
+    visit(visit, root);
+    for (auto& ref : toDisable) {
+        if (Behaviour* behaviour = ref.Get()) Disable(*behaviour);
+    }
+    if (!toWake.empty()) Wake(std::move(toWake));
+}
+
+void Lifecycle::Wake(std::vector<Ref<Behaviour>> behaviours) {
+    if (_batchDepth > 0) {
+        for (auto& ref : behaviours) {
+            Behaviour* behaviour = ref.Get();
+            if (!behaviour) continue;
+            if (behaviour->_state == Behaviour::State::Uncreated) behaviour->_state = Behaviour::State::Queued;
+            _batch.push_back(std::move(ref));
+        }
+        return;
+    }
+    Process(behaviours);
+}
+
+void Lifecycle::Process(const std::vector<Ref<Behaviour>>& behaviours) {
+    std::vector<Entry> entries;
+    entries.reserve(behaviours.size());
+    for (const auto& ref : behaviours) {
+        if (Behaviour* behaviour = ref.Get()) entries.push_back(MakeEntry(*behaviour));
+    }
+    SortEntries(entries);
+    for (const Entry& entry : entries) {
+        Behaviour* behaviour = entry.behaviour.Get();
+        if (!behaviour) continue;
+        if (behaviour->_state != Behaviour::State::Created) {
+            if (!CanCreate(*behaviour)) {
+                behaviour->_state = Behaviour::State::Uncreated;
+                continue;
+            }
+            behaviour->_state = Behaviour::State::Created;
+            Register(*behaviour);
+            Call(*behaviour, [behaviour] { behaviour->OnCreate(); });
+            behaviour = entry.behaviour.Get();
+            if (!behaviour) continue;
+        }
+        if (!behaviour->_live && ShouldBeLive(*behaviour)) {
+            behaviour->_live = true;
+            Call(*behaviour, [behaviour] { behaviour->OnEnable(); });
+        }
+    }
+}
+
+void Lifecycle::Disable(Behaviour& behaviour) {
+    if (!behaviour._live) return;
+    behaviour._live = false;
+    Ref<Behaviour> ref(behaviour);
+    Call(behaviour, [&behaviour] { behaviour.OnDisable(); });
+    // OnDisable may have enabled it again; its new routines stay then.
+    if (Behaviour* alive = ref.Get(); alive && !alive->_live) alive->StopAllRoutines();
+}
+
+void Lifecycle::Register(Behaviour& behaviour) {
+    Entry entry = MakeEntry(behaviour);
+    _pending.push_back(entry);
+    _unstarted.push_back(std::move(entry));
+    _unstartedSorted = false;
+}
+
+void Lifecycle::MergePending() {
+    if (_iterating > 0 || _pending.empty()) return;
+    SortEntries(_pending);
+    const auto middle = static_cast<std::ptrdiff_t>(_entries.size());
+    _entries.insert(_entries.end(), std::make_move_iterator(_pending.begin()), std::make_move_iterator(_pending.end()));
+    _pending.clear();
+    std::inplace_merge(_entries.begin(), _entries.begin() + middle, _entries.end(), [](const Entry& a, const Entry& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+}
+
+void Lifecycle::Compact() {
+    if (_iterating > 0 || !_hasDead) return;
+    _hasDead = false;
+    std::erase_if(_entries, [](const Entry& entry) { return !entry.behaviour; });
+}
+
+void Lifecycle::RunStarts() {
+    if (_unstarted.empty()) return;
+    if (!_unstartedSorted) SortEntries(_unstarted);
+    std::vector<Entry> due = std::move(_unstarted);
+    _unstarted.clear();
+    _unstartedSorted = true;
+    std::vector<Entry> waiting;
+    for (const Entry& entry : due) {
+        Behaviour* behaviour = entry.behaviour.Get();
+        if (!behaviour || behaviour->_started) continue;
+        if (!behaviour->_live) {
+            // Disabled or inactive: its OnStart waits for a frame that finds it live.
+            waiting.push_back(entry);
+            continue;
+        }
+        behaviour->_started = true;
+        Call(*behaviour, [behaviour] { behaviour->OnStart(); });
+    }
+    if (!waiting.empty()) {
+        waiting.insert(waiting.end(), std::make_move_iterator(_unstarted.begin()),
+                       std::make_move_iterator(_unstarted.end()));
+        _unstarted = std::move(waiting);
+        _unstartedSorted = false;
+    }
+}
+
+template <class F>
+void Lifecycle::RunOnLive(bool startedOnly, F&& call) {
+    MergePending();
+    ++_iterating;
+    const size_t count = _entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Entry& entry = _entries[i];
+        Behaviour* behaviour = entry.behaviour.Get();
+        if (!behaviour) {
+            _hasDead = true;
+            continue;
+        }
+        if (!behaviour->_live || (startedOnly && !behaviour->_started)) continue;
+        try {
+            call(*behaviour);
+        } catch (const std::exception& e) {
+            Report(entry.behaviour, e.what());
+        } catch (...) {
+            Report(entry.behaviour, "unknown exception");
+        }
+    }
+    --_iterating;
+    Compact();
+}
+
+void Lifecycle::RunPhysicsStep() {
+    RunOnLive(true, [](Behaviour& behaviour) { behaviour.OnPhysicsStep(); });
+}
+
+void Lifecycle::RunFrame() {
+    RunOnLive(true, [](Behaviour& behaviour) { behaviour.OnFrame(); });
+}
+
+void Lifecycle::RunAfterFrame() {
+    RunOnLive(true, [](Behaviour& behaviour) { behaviour.OnAfterFrame(); });
+}
+
+void Lifecycle::SendFocus(bool hasFocus) {
+    RunOnLive(false, [hasFocus](Behaviour& behaviour) { behaviour.OnFocus(hasFocus); });
+}
+
+void Lifecycle::SendPause(bool paused) {
+    RunOnLive(false, [paused](Behaviour& behaviour) { behaviour.OnPause(paused); });
+}
+
+void Lifecycle::SendQuit() {
+    RunOnLive(false, [](Behaviour& behaviour) { behaviour.OnQuit(); });
+}
+
+void Lifecycle::SendTriggerEnter(Behaviour& behaviour, Collider& other) {
+    if (!behaviour._live) return;
+    Ref<Behaviour> ref(behaviour);
+    try {
+        behaviour.OnTriggerEnter(other);
+    } catch (const std::exception& e) {
+        Report(ref, e.what());
+    } catch (...) {
+        Report(ref, "unknown exception");
+    }
+}
+
+void Lifecycle::SendCollisionEnter(Behaviour& behaviour, const Collision& collision) {
+    if (!behaviour._live) return;
+    Ref<Behaviour> ref(behaviour);
+    try {
+        behaviour.OnCollisionEnter(collision);
+    } catch (const std::exception& e) {
+        Report(ref, e.what());
+    } catch (...) {
+        Report(ref, "unknown exception");
+    }
+}
+
+void Lifecycle::RequestDestroy(SceneObject& object) {
+    if (object._destroyPending || object._destroying) return;
+    object._destroyPending = true;
+    _destroyQueue.push_back({Ref<SceneObject>(object), nullptr});
+}
+
+void Lifecycle::RequestDestroy(Component& component) {
+    if (component._destroyPending || component._destroying) return;
+    component._destroyPending = true;
+    _destroyQueue.push_back({nullptr, Ref<Component>(component)});
+}
+
+void Lifecycle::FlushDestroys() {
+    for (int round = 0; !_destroyQueue.empty(); ++round) {
+        if (round == kMaxDestroyRounds) {
+            Log::Error("destructions keep asking for more; the rest waits for the next frame");
+            return;
+        }
+        std::vector<DestroyRequest> queue = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (auto& request : queue) {
+            if (SceneObject* object = request.object.Get()) {
+                DestroyNow(*object);
+            } else if (Component* component = request.component.Get()) {
+                DestroyNow(*component);
+            }
+        }
+    }
+}
+
+void Lifecycle::MarkDestroying(SceneObject& object, std::vector<Ref<Behaviour>>& behaviours) {
+    object._destroying = true;
+    for (auto& component : object._components) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(*behaviour);
+    }
+    for (auto& child : object._children) MarkDestroying(*child, behaviours);
+}
+
+void Lifecycle::DestroyNow(SceneObject& object) {
+    if (object._destroying) return;
+    ++_busy;
+    Ref<SceneObject> ref(object);
+    std::vector<Ref<Behaviour>> behaviours;
+    MarkDestroying(object, behaviours);
+    for (auto& behaviour : behaviours) {
+        if (Behaviour* alive = behaviour.Get()) Disable(*alive);
+    }
+    for (auto& behaviour : behaviours) {
+        Behaviour* alive = behaviour.Get();
+        if (alive && alive->_state == Behaviour::State::Created) Call(*alive, [alive] { alive->OnDestroy(); });
+    }
+    for (auto& behaviour : behaviours) {
+        if (Behaviour* alive = behaviour.Get()) alive->StopAllRoutines();
+    }
+    if (SceneObject* alive = ref.Get()) {
+        std::unique_ptr<SceneObject> owned = alive->DetachFromOwner();
+        owned.reset();
+    }
+    --_busy;
+}
+
+void Lifecycle::DestroyNow(Component& component) {
+    if (component.IsBeingDestroyed()) return;
+    ++_busy;
+    component._destroying = true;
+    Ref<Component> ref(component);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        Disable(*behaviour);
+        if (ref && behaviour->_state == Behaviour::State::Created)
+            Call(*behaviour, [behaviour] { behaviour->OnDestroy(); });
+        if (ref) behaviour->StopAllRoutines();
+    }
+    if (Component* alive = ref.Get()) {
+        std::unique_ptr<Component> owned = alive->_object->RemoveComponent(*alive);
+        owned.reset();
+    }
+    --_busy;
+}
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#pragma once
+// When behaviours get their calls: creation batches, the start queue, the per-frame call list in (execution order,
+// creation order), and destruction, deferred or immediate. Owned by the scene manager and driven by the host; game
+// code never calls it. Destruction of an object runs OnDisable on every live behaviour of its subtree (parent
+// first, components in order), then OnDestroy on every created one in the same order, then frees the subtree, at
+// which point every Ref to it reads empty.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Ref.h"
+
+namespace platform {
+
+class Behaviour;
+class Collider;
+class Component;
+class SceneObject;
+struct Collision;
+
+class Lifecycle {
+public:
+    Lifecycle() = default;
+    Lifecycle(const Lifecycle&) = delete;
+    Lifecycle& operator=(const Lifecycle&) = delete;
+
+    uint64_t NextSequence() { return ++_sequence; }
+
+    // While a batch is open, behaviours that come alive wait; closing the outermost batch runs their OnCreate and
+    // OnEnable in (execution order, creation order). See CreationBatch.
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+    bool InBatch() const { return _batchDepth > 0; }
+
+    // From the scene classes.
+    void OnAttached(Behaviour& behaviour);
+    void OnEnabledChanged(Behaviour& behaviour);
+    // After the active-in-hierarchy state of the subtree under `root` changed.
+    void Reconcile(SceneObject& root);
+
+    // Frame phases, from the host.
+    void RunStarts();
+    void RunPhysicsStep();
+    void RunFrame();
+    void RunAfterFrame();
+    void SendFocus(bool hasFocus);
+    void SendPause(bool paused);
+    void SendQuit();
+    // For physics: delivered only to a live behaviour, with the usual exception guard.
+    static void SendTriggerEnter(Behaviour& behaviour, Collider& other);
+    static void SendCollisionEnter(Behaviour& behaviour, const Collision& collision);
+
+    void RequestDestroy(SceneObject& object);
+    void RequestDestroy(Component& component);
+    // Runs the deferred destructions, also those asked for while they run.
+    void FlushDestroys();
+    void DestroyNow(SceneObject& object);
+    void DestroyNow(Component& component);
+
+    // True while a lifecycle call or a destruction is under way: scene loads asked then wait for the frame's end.
+    bool IsBusy() const { return _busy > 0; }
+
+private:
+    struct Entry {
+        Ref<Behaviour> behaviour;
+        int order;
+        uint64_t sequence;
+    };
+    struct DestroyRequest {
+        Ref<SceneObject> object;
+        Ref<Component> component;
+    };
+
+    template <class F>
+    void Call(Behaviour& behaviour, F&& call);
+    template <class F>
+    void RunOnLive(bool startedOnly, F&& call);
+    static void Report(const Ref<Behaviour>& behaviour, std::string_view what);
+    static bool CanCreate(const Behaviour& behaviour);
+    static bool ShouldBeLive(const Behaviour& behaviour);
+    static Entry MakeEntry(Behaviour& behaviour);
+    static void SortEntries(std::vector<Entry>& entries);
+
+    void Wake(std::vector<Ref<Behaviour>> behaviours);
+    void Process(const std::vector<Ref<Behaviour>>& behaviours);
+    void Disable(Behaviour& behaviour);
+    void Register(Behaviour& behaviour);
+    void MergePending();
+    void Compact();
+    void MarkDestroying(SceneObject& object, std::vector<Ref<Behaviour>>& behaviours);
+
+    uint64_t _sequence = 0;
+    int _batchDepth = 0;
+    std::vector<Ref<Behaviour>> _batch;
+    std::vector<Entry> _entries;    // every created behaviour, sorted
+    std::vector<Entry> _pending;    // created since the last merge
+    std::vector<Entry> _unstarted;  // created, OnStart not yet run
+    bool _unstartedSorted = true;
+    bool _hasDead = false;
+    int _iterating = 0;  // while above 0, _entries keeps its shape
+    int _busy = 0;
+    std::vector<DestroyRequest> _destroyQueue;
+};
+
+}  // namespace platform

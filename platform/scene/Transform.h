@@ -1,0 +1,83 @@
+#pragma once
+// Where a scene object is: local position, rotation and scale relative to its parent (negative scale allowed), and
+// the world values derived from them (world matrix = parent's world matrix * translation * rotation * scale).
+// World rotation is the product of the local rotations up the chain, whatever the scales. Every scene object has
+// exactly one, reached with SceneObject::GetTransform(); the hierarchy itself lives on SceneObject.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/scene/Orientation.h"
+
+namespace platform {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& Object() const { return _owner; }
+    // The parent object's transform, or null for a root.
+    Transform* Parent() const;
+
+    const glm::vec3& LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    const glm::quat& LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const glm::quat& rotation) { _localRotation = glm::normalize(rotation); }
+    glm::vec3 LocalEulerAngles() const { return Orientation::ToEuler(_localRotation); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = Orientation::FromEuler(degrees); }
+    const glm::vec3& LocalScale() const { return _localScale; }
+    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& rotation);
+    glm::vec3 EulerAngles() const { return Orientation::ToEuler(Rotation()); }
+    void SetEulerAngles(const glm::vec3& degrees) { SetRotation(Orientation::FromEuler(degrees)); }
+    // The world scale as seen along the object's own axes (exact without skew; signs kept).
+    glm::vec3 LossyScale() const;
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+    glm::vec3 Forward() const { return Rotation() * Orientation::kForward; }
+    glm::vec3 Right() const { return Rotation() * Orientation::kRight; }
+    glm::vec3 Up() const { return Rotation() * Orientation::kUp; }
+
+    glm::vec3 TransformPoint(const glm::vec3& point) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
+    // Directions turn with the rotation only; vectors also take the scale.
+    glm::vec3 TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
+    glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
+    glm::vec3 TransformVector(const glm::vec3& vector) const;
+
+    void Translate(const glm::vec3& delta, Space relativeTo = Space::Self);
+    void Rotate(const glm::vec3& eulerDegrees, Space relativeTo = Space::Self);
+    void LookAt(const glm::vec3& target, const glm::vec3& worldUp = Orientation::kUp);
+
+private:
+    friend class SceneObject;
+
+    struct World {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::mat3 linear;  // rotation and scale together
+    };
+    World CaptureWorld() const;
+    // After a parent change: the local values that give back the captured world pose.
+    void RestoreWorld(const World& world);
+
+    SceneObject& _owner;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace platform
