@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/log/Log.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/random/Random.h"
 
 namespace platform {
@@ -21,6 +22,9 @@ Runtime::Runtime(RuntimeSettings settings) : _settings(std::move(settings)), _da
     _device = std::make_unique<Device>(*_store, _settings.device);
     Device::SetCurrent(_device.get());
 
+    _http = _settings.http ? _settings.http : std::make_shared<CurlHttpClient>();
+    HttpClient::SetCurrent(_http.get());
+
     _host = std::make_unique<Host>();
     _host->SetRealtime(_settings.realtime);
 
@@ -33,12 +37,21 @@ Runtime::Runtime(RuntimeSettings settings) : _settings(std::move(settings)), _da
 
     KeyValueStore* store = _store.get();
     _host->AddFrameEndHook([store] { store->Commit(); }, "key-value store");
-    _host->AddEventHook(HostEvent::Quit, [store](bool) { store->Commit(); }, "key-value store");
+    _host->AddEventHook(
+        HostEvent::Quit, [store](bool) { store->Commit(); }, "key-value store");
+    HttpClient* http = _http.get();
+    _host->AddHook(
+        FramePhase::Frame, [http] { http->Poll(); }, "http client");
+    _host->AddEventHook(
+        HostEvent::Quit, [http](bool) { http->CancelAll(); }, "http client");
 }
 
 Runtime::~Runtime() {
     // Objects destroyed with the host may still write to the store and read the clock.
     _host.reset();
+    _http->CancelAll();
+    HttpClient::SetCurrent(nullptr);
+    _http.reset();
     _store->Commit();
     DeviceClock::SetCurrent(nullptr);
     _clock.reset();
