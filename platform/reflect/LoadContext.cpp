@@ -19,7 +19,8 @@ LoadContext LoadContext::Nested(std::string file) const {
     return nested;
 }
 
-LoadContext::Scope::Scope(LoadContext& context, int kind, std::string text) : _context(context) {
+LoadContext::Scope::Scope(LoadContext& context, int kind, std::string text)
+    : _context(context), _index(context._steps.size()) {
     _context._steps.push_back({kind, std::move(text)});
 }
 
@@ -40,29 +41,39 @@ LoadContext::Scope LoadContext::Index(size_t index) {
 }
 
 std::string LoadContext::Where() const {
-    std::string where;
-    std::string field;
-    auto flushField = [&] {
-        if (field.empty()) return;
-        where += (where.empty() ? "" : ", ") + fmt::format("field '{}'", field);
-        field.clear();
-    };
+    // An object's path is whole, so it replaces the steps outside it; a component's type replaces its index.
+    std::vector<Step> parts;
     for (const Step& step : _steps) {
         switch (step.kind) {
-            case kField:
-                field += (field.empty() ? "" : ".") + step.text;
+            case kObject:
+                parts.clear();
+                parts.push_back(step);
                 break;
-            case kIndex:
-                field += "[" + step.text + "]";
+            case kComponent:
+                if (!parts.empty() && parts.back().kind == kComponent) parts.pop_back();
+                parts.push_back(step);
+                break;
+            case kField:
+                if (!parts.empty() && parts.back().kind == kField) {
+                    parts.back().text += "." + step.text;
+                } else {
+                    parts.push_back(step);
+                }
                 break;
             default:
-                flushField();
-                where += (where.empty() ? "" : ", ") +
-                         fmt::format("{} '{}'", step.kind == kObject ? "object" : "component", step.text);
+                if (!parts.empty() && parts.back().kind == kField) {
+                    parts.back().text += "[" + step.text + "]";
+                } else {
+                    parts.push_back({kField, "[" + step.text + "]"});
+                }
                 break;
         }
     }
-    flushField();
+    std::string where;
+    for (const Step& part : parts) {
+        const char* label = part.kind == kObject ? "object" : part.kind == kComponent ? "component" : "field";
+        where += (where.empty() ? "" : ", ") + fmt::format("{} '{}'", label, part.text);
+    }
     return where;
 }
 

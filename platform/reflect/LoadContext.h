@@ -47,11 +47,14 @@ public:
         ~Scope() { _context._steps.pop_back(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
+        // Renames the step (an object's path once the object exists).
+        void Retitle(std::string text) { _context._steps[_index].text = std::move(text); }
 
     private:
         friend class LoadContext;
         Scope(LoadContext& context, int kind, std::string text);
         LoadContext& _context;
+        size_t _index;
     };
     [[nodiscard]] Scope Object(std::string path);
     [[nodiscard]] Scope Component(std::string name);
