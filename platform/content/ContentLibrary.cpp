@@ -162,26 +162,23 @@ public:
         _made.clear();
     }
 
-    std::string TemplateFile(std::string_view name, LoadContext& context) {
+    SceneObject& BuildTemplate(const std::string& name, SceneObject* parent, LoadContext& context) {
+        const ContentLibrary::Template* found = nullptr;
         try {
-            return _library.TemplateFile(name);
+            found = _library.FindTemplate(name);
         } catch (const PathError& e) {
             context.Fail(fmt::format("the template name '{}' is refused: {}", name, e.what()));
         }
-    }
-
-    SceneObject& BuildTemplate(const std::string& name, SceneObject* parent, LoadContext& context) {
-        const std::string file = TemplateFile(name, context);
-        if (!_library.HasTemplate(name)) {
-            context.Fail(fmt::format("the template '{}' resolves to nothing (no {})", name, file));
+        if (!found) {
+            context.Fail(fmt::format("the template '{}' resolves to nothing (no {}/{}.json)", name,
+                                     ContentLibrary::kTemplates, name));
         }
         if (std::find(_templates.begin(), _templates.end(), name) != _templates.end()) {
             context.Fail(fmt::format("the template '{}' contains itself", name));
         }
-        JSONNodePtr root = _library.ReadJSON(file);
-        LoadContext nested = context.Nested(file);
+        LoadContext nested = context.Nested(found->file);
         _templates.push_back(name);
-        SceneObject& made = Build(*root, parent, nested, true);
+        SceneObject& made = Build(*found->root, parent, nested, true);
         _templates.pop_back();
         return made;
     }
@@ -330,7 +327,8 @@ void ContentLibrary::AddBuildList(SceneManager& scenes) {
             // Loading the scene reports it again, where it matters.
             Log::Errorf("{}", e.what());
         }
-        scenes.AddToBuild(index, std::move(name), [this, file](Scene& scene) { BuildScene(scene, file); });
+        scenes.AddToBuild(index, std::move(name),
+                          [this, keep = weak_from_this().lock(), file](Scene& scene) { BuildScene(scene, file); });
     }
 }
 
@@ -383,9 +381,19 @@ std::string ContentLibrary::TemplateFile(std::string_view name) const {
         .generic_string();
 }
 
-bool ContentLibrary::HasTemplate(std::string_view name) const {
+const ContentLibrary::Template* ContentLibrary::FindTemplate(std::string_view name) {
+    const std::string key(name);
+    if (auto it = _templates.find(key); it != _templates.end()) return &it->second;
     std::error_code ec;
+    if (!std::filesystem::is_regular_file(TemplatePath(name), ec)) return nullptr;
+    const std::string file = TemplateFile(name);
+    return &_templates.emplace(key, Template{file, ReadJSON(file)}).first->second;
+}
+
+bool ContentLibrary::HasTemplate(std::string_view name) {
     try {
+        if (_templates.count(std::string(name))) return true;
+        std::error_code ec;
         return std::filesystem::is_regular_file(TemplatePath(name), ec);
     } catch (const PathError&) {
         return false;
