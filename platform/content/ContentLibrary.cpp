@@ -126,8 +126,8 @@ public:
     ObjectLoader(ContentLibrary& library, Scene& scene, SceneObject* parent)
         : _library(library), _scene(scene), _topParent(parent) {}
 
-    SceneObject& Build(const JSONNode& spec, SceneObject* parent, LoadContext& context, bool templateRoot) {
-        const JSONObject& object = ExpectObject(spec, "an object", context);
+    SceneObject& Build(const JSONNode& description, SceneObject* parent, LoadContext& context, bool templateRoot) {
+        const JSONObject& object = ExpectObject(description, "an object", context);
         JSONNodePtr name = object.GetNode("name");
         JSONNodePtr templateName = object.GetNode("template");
         // Named as it will be until it exists ("?" while its name is unknown), then by its real path.
@@ -190,12 +190,12 @@ private:
         return made;
     }
 
-    void Apply(const JSONObject& spec, SceneObject& object, LoadContext& context) {
-        if (JSONNodePtr tag = spec.GetNode("tag")) {
+    void Apply(const JSONObject& description, SceneObject& object, LoadContext& context) {
+        if (JSONNodePtr tag = description.GetNode("tag")) {
             std::string text = ReadString(*tag, "tag", context);
             object.SetTag(text.empty() ? std::string(SceneObject::kUntagged) : std::move(text));
         }
-        if (JSONNodePtr layer = spec.GetNode("layer")) {
+        if (JSONNodePtr layer = description.GetNode("layer")) {
             auto scope = context.Field("layer");
             int value = 0;
             FieldTraits<int>::Load(*layer, value, context);
@@ -203,45 +203,45 @@ private:
                 context.Fail(fmt::format("{} is not a layer 0-31", value));
             object.SetLayer(value);
         }
-        if (JSONNodePtr active = spec.GetNode("active")) {
+        if (JSONNodePtr active = description.GetNode("active")) {
             auto scope = context.Field("active");
             bool value = true;
             FieldTraits<bool>::Load(*active, value, context);
             object.SetActive(value);
         }
         Transform& transform = object.GetTransform();
-        if (JSONNodePtr position = spec.GetNode("position")) {
+        if (JSONNodePtr position = description.GetNode("position")) {
             auto scope = context.Field("position");
             glm::vec3 value = transform.LocalPosition();
             FieldTraits<glm::vec3>::Load(*position, value, context);
             transform.SetLocalPosition(value);
         }
-        if (JSONNodePtr rotation = spec.GetNode("rotation")) {
+        if (JSONNodePtr rotation = description.GetNode("rotation")) {
             auto scope = context.Field("rotation");
             glm::quat value = transform.LocalRotation();
             FieldTraits<glm::quat>::Load(*rotation, value, context);
             transform.SetLocalRotation(value);
         }
-        if (JSONNodePtr scale = spec.GetNode("scale")) {
+        if (JSONNodePtr scale = description.GetNode("scale")) {
             auto scope = context.Field("scale");
             glm::vec3 value = transform.LocalScale();
             FieldTraits<glm::vec3>::Load(*scale, value, context);
             transform.SetLocalScale(value);
         }
-        if (JSONNodePtr components = spec.GetNode("components")) {
+        if (JSONNodePtr components = description.GetNode("components")) {
             if (!components->IsArray()) reflect_detail::Expected(*components, "\"components\" as an array", context);
             for (int i = 0; i < components->Count(); ++i) AddComponent((*components)[i], i, object, context);
         }
-        if (JSONNodePtr children = spec.GetNode("children")) {
+        if (JSONNodePtr children = description.GetNode("children")) {
             if (!children->IsArray()) reflect_detail::Expected(*children, "\"children\" as an array", context);
             for (int i = 0; i < children->Count(); ++i) Build((*children)[i], &object, context, false);
         }
     }
 
-    void AddComponent(const JSONNode& spec, int index, SceneObject& object, LoadContext& context) {
+    void AddComponent(const JSONNode& description, int index, SceneObject& object, LoadContext& context) {
         std::string label = fmt::format("#{}", index);
         auto indexScope = context.Component(label);
-        const JSONObject& entry = ExpectObject(spec, "a component", context);
+        const JSONObject& entry = ExpectObject(description, "a component", context);
         CheckKeys(entry, {"type", "enabled", "fields"}, "a component", context);
         JSONNodePtr typeNode = entry.GetNode("type");
         if (!typeNode) context.Fail("a component needs a \"type\"");
