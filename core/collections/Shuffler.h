@@ -80,26 +80,24 @@ public:
         Iterator() = default;
         explicit Iterator(Shuffler* owner) : _owner(owner) { Advance(); }
 
-        reference operator*() const { return *_current; }
-        pointer operator->() const { return &*_current; }
+        reference operator*() const { return _current; }
+        pointer operator->() const { return &_current; }
         Iterator& operator++() {
             Advance();
             return *this;
         }
         void operator++(int) { Advance(); }
-        bool operator==(const Iterator& other) const { return !_current && !other._current; }
+        bool operator==(const Iterator& other) const { return !_valid && !other._valid; }
 
     private:
         void Advance() {
-            if (!_owner || _owner->pool.empty()) {
-                _current.reset();
-                return;
-            }
-            _current = _owner->PopRandomElement();
+            _valid = _owner && !_owner->pool.empty();
+            if (_valid) _current = _owner->PopRandomElement();
         }
 
         Shuffler* _owner = nullptr;
-        std::optional<T> _current;
+        T _current{};
+        bool _valid = false;
     };
 
     Iterator begin() {

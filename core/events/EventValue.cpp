@@ -49,163 +49,202 @@ double RoundedForInteger(double value) {
 }  // namespace
 
 std::optional<Primitive> ReadPrimitive(const std::any& value) {
+    using Kind = Primitive::Kind;
     if (!value.has_value()) return std::nullopt;
-    if (Holds<bool>(value)) return Primitive(std::any_cast<bool>(value));
-    if (Holds<char>(value)) return Primitive(std::any_cast<char>(value));
-    if (Holds<signed char>(value)) return Primitive(int64_t{std::any_cast<signed char>(value)});
-    if (Holds<unsigned char>(value)) return Primitive(uint64_t{std::any_cast<unsigned char>(value)});
-    if (Holds<short>(value)) return Primitive(int64_t{std::any_cast<short>(value)});
-    if (Holds<unsigned short>(value)) return Primitive(uint64_t{std::any_cast<unsigned short>(value)});
-    if (Holds<int>(value)) return Primitive(int64_t{std::any_cast<int>(value)});
-    if (Holds<unsigned>(value)) return Primitive(uint64_t{std::any_cast<unsigned>(value)});
-    if (Holds<long>(value)) return Primitive(int64_t{std::any_cast<long>(value)});
-    if (Holds<unsigned long>(value)) return Primitive(uint64_t{std::any_cast<unsigned long>(value)});
-    if (Holds<long long>(value)) return Primitive(int64_t{std::any_cast<long long>(value)});
-    if (Holds<unsigned long long>(value)) return Primitive(uint64_t{std::any_cast<unsigned long long>(value)});
-    if (Holds<float>(value)) return Primitive(double{std::any_cast<float>(value)});
-    if (Holds<double>(value)) return Primitive(std::any_cast<double>(value));
-    if (Holds<std::string>(value)) return Primitive(std::any_cast<std::string>(value));
-    if (Holds<const char*>(value)) {
-        const char* text = std::any_cast<const char*>(value);
-        return text ? std::optional<Primitive>(Primitive(std::string(text))) : std::nullopt;
+    Primitive p;
+    auto asSigned = [&p](int64_t v) {
+        p.kind = Kind::Signed;
+        p.signedValue = v;
+    };
+    auto asUnsigned = [&p](uint64_t v) {
+        p.kind = Kind::Unsigned;
+        p.unsignedValue = v;
+    };
+    if (Holds<bool>(value)) {
+        p.kind = Kind::Bool;
+        p.boolean = std::any_cast<bool>(value);
+    } else if (Holds<char>(value)) {
+        p.kind = Kind::Char;
+        p.character = std::any_cast<char>(value);
+    } else if (Holds<signed char>(value)) {
+        asSigned(std::any_cast<signed char>(value));
+    } else if (Holds<unsigned char>(value)) {
+        asUnsigned(std::any_cast<unsigned char>(value));
+    } else if (Holds<short>(value)) {
+        asSigned(std::any_cast<short>(value));
+    } else if (Holds<unsigned short>(value)) {
+        asUnsigned(std::any_cast<unsigned short>(value));
+    } else if (Holds<int>(value)) {
+        asSigned(std::any_cast<int>(value));
+    } else if (Holds<unsigned>(value)) {
+        asUnsigned(std::any_cast<unsigned>(value));
+    } else if (Holds<long>(value)) {
+        asSigned(std::any_cast<long>(value));
+    } else if (Holds<unsigned long>(value)) {
+        asUnsigned(std::any_cast<unsigned long>(value));
+    } else if (Holds<long long>(value)) {
+        asSigned(std::any_cast<long long>(value));
+    } else if (Holds<unsigned long long>(value)) {
+        asUnsigned(std::any_cast<unsigned long long>(value));
+    } else if (Holds<float>(value) || Holds<double>(value)) {
+        p.kind = Kind::Floating;
+        p.floating = Holds<float>(value) ? double{std::any_cast<float>(value)} : std::any_cast<double>(value);
+    } else if (Holds<std::string>(value)) {
+        p.kind = Kind::Text;
+        p.text = std::any_cast<const std::string&>(value);
+    } else if (Holds<const char*>(value) && std::any_cast<const char*>(value)) {
+        p.kind = Kind::Text;
+        p.text = std::any_cast<const char*>(value);
+    } else {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return p;
 }
 
-int64_t ToInt64(const Primitive& value) {
-    return std::visit(
-        [](const auto& v) -> int64_t {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>) {
-                return v ? 1 : 0;
-            } else if constexpr (std::is_same_v<V, char>) {
-                return static_cast<unsigned char>(v);
-            } else if constexpr (std::is_same_v<V, int64_t>) {
-                return v;
-            } else if constexpr (std::is_same_v<V, uint64_t>) {
-                if (v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-                    throw std::overflow_error(kOverflow);
-                return static_cast<int64_t>(v);
-            } else if constexpr (std::is_same_v<V, double>) {
-                const double rounded = RoundedForInteger(v);
-                // 2^63 is exact in a double; anything from there up does not fit.
-                if (rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0) {
-                    throw std::overflow_error(kOverflow);
-                }
-                return static_cast<int64_t>(rounded);
-            } else {
-                return Parse<int64_t>(v);
+int64_t ToInt64(const Primitive& p) {
+    using Kind = Primitive::Kind;
+    switch (p.kind) {
+        case Kind::Bool:
+            return p.boolean ? 1 : 0;
+        case Kind::Char:
+            return static_cast<unsigned char>(p.character);
+        case Kind::Signed:
+            return p.signedValue;
+        case Kind::Unsigned:
+            if (p.unsignedValue > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+                throw std::overflow_error(kOverflow);
             }
-        },
-        value);
+            return static_cast<int64_t>(p.unsignedValue);
+        case Kind::Floating: {
+            const double rounded = RoundedForInteger(p.floating);
+            // 2^63 is exact in a double; anything from there up does not fit.
+            if (rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0) {
+                throw std::overflow_error(kOverflow);
+            }
+            return static_cast<int64_t>(rounded);
+        }
+        case Kind::Text:
+            return Parse<int64_t>(p.text);
+    }
+    return 0;
 }
 
-uint64_t ToUInt64(const Primitive& value) {
-    return std::visit(
-        [](const auto& v) -> uint64_t {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>) {
-                return v ? 1 : 0;
-            } else if constexpr (std::is_same_v<V, char>) {
-                return static_cast<unsigned char>(v);
-            } else if constexpr (std::is_same_v<V, int64_t>) {
-                if (v < 0) throw std::overflow_error(kOverflow);
-                return static_cast<uint64_t>(v);
-            } else if constexpr (std::is_same_v<V, uint64_t>) {
-                return v;
-            } else if constexpr (std::is_same_v<V, double>) {
-                const double rounded = RoundedForInteger(v);
-                if (rounded < 0 || rounded >= 18446744073709551616.0) throw std::overflow_error(kOverflow);
-                return static_cast<uint64_t>(rounded);
-            } else {
-                std::string_view digits = Trimmed(v);
-                if (!digits.empty() && digits.front() == '-') {
-                    // "-0" is still zero; any other negative number is out of range.
-                    if (Parse<int64_t>(v) != 0) throw std::overflow_error(kOverflow);
-                    return 0;
-                }
-                return Parse<uint64_t>(v);
+uint64_t ToUInt64(const Primitive& p) {
+    using Kind = Primitive::Kind;
+    switch (p.kind) {
+        case Kind::Bool:
+            return p.boolean ? 1 : 0;
+        case Kind::Char:
+            return static_cast<unsigned char>(p.character);
+        case Kind::Signed:
+            if (p.signedValue < 0) throw std::overflow_error(kOverflow);
+            return static_cast<uint64_t>(p.signedValue);
+        case Kind::Unsigned:
+            return p.unsignedValue;
+        case Kind::Floating: {
+            const double rounded = RoundedForInteger(p.floating);
+            if (rounded < 0 || rounded >= 18446744073709551616.0) throw std::overflow_error(kOverflow);
+            return static_cast<uint64_t>(rounded);
+        }
+        case Kind::Text: {
+            std::string_view digits = Trimmed(p.text);
+            if (!digits.empty() && digits.front() == '-') {
+                // "-0" is still zero; any other negative number is out of range.
+                if (Parse<int64_t>(p.text) != 0) throw std::overflow_error(kOverflow);
+                return 0;
             }
-        },
-        value);
+            return Parse<uint64_t>(p.text);
+        }
+    }
+    return 0;
 }
 
-double ToDouble(const Primitive& value) {
-    return std::visit(
-        [](const auto& v) -> double {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>) {
-                return v ? 1.0 : 0.0;
-            } else if constexpr (std::is_same_v<V, char>) {
-                throw std::invalid_argument("Invalid cast from a character to a floating-point number.");
-            } else if constexpr (std::is_same_v<V, std::string>) {
-                return Parse<double>(v);
-            } else {
-                return static_cast<double>(v);
-            }
-        },
-        value);
+double ToDouble(const Primitive& p) {
+    using Kind = Primitive::Kind;
+    switch (p.kind) {
+        case Kind::Bool:
+            return p.boolean ? 1.0 : 0.0;
+        case Kind::Char:
+            throw std::invalid_argument("Invalid cast from a character to a floating-point number.");
+        case Kind::Signed:
+            return static_cast<double>(p.signedValue);
+        case Kind::Unsigned:
+            return static_cast<double>(p.unsignedValue);
+        case Kind::Floating:
+            return p.floating;
+        case Kind::Text:
+            return Parse<double>(p.text);
+    }
+    return 0;
 }
 
-bool ToBool(const Primitive& value) {
-    return std::visit(
-        [](const auto& v) -> bool {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>) {
-                return v;
-            } else if constexpr (std::is_same_v<V, char>) {
-                throw std::invalid_argument("Invalid cast from a character to a boolean.");
-            } else if constexpr (std::is_same_v<V, std::string>) {
-                std::string lower(Trimmed(v));
-                for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                if (lower == "true") return true;
-                if (lower == "false") return false;
-                throw std::invalid_argument("String was not recognized as a valid Boolean.");
-            } else {
-                return v != 0;
-            }
-        },
-        value);
+bool ToBool(const Primitive& p) {
+    using Kind = Primitive::Kind;
+    switch (p.kind) {
+        case Kind::Bool:
+            return p.boolean;
+        case Kind::Char:
+            throw std::invalid_argument("Invalid cast from a character to a boolean.");
+        case Kind::Signed:
+            return p.signedValue != 0;
+        case Kind::Unsigned:
+            return p.unsignedValue != 0;
+        case Kind::Floating:
+            return p.floating != 0;
+        case Kind::Text: {
+            std::string lower(Trimmed(p.text));
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (lower == "true") return true;
+            if (lower == "false") return false;
+            throw std::invalid_argument("String was not recognized as a valid Boolean.");
+        }
+    }
+    return false;
 }
 
-char ToChar(const Primitive& value) {
-    return std::visit(
-        [](const auto& v) -> char {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, char>) {
-                return v;
-            } else if constexpr (std::is_same_v<V, std::string>) {
-                if (v.size() != 1) throw std::invalid_argument("String must be exactly one character long.");
-                return v[0];
-            } else if constexpr (std::is_same_v<V, int64_t> || std::is_same_v<V, uint64_t>) {
-                bool negative = false;
-                if constexpr (std::is_signed_v<V>) negative = v < 0;
-                if (negative || static_cast<uint64_t>(v) > std::numeric_limits<unsigned char>::max()) {
-                    throw std::overflow_error("Value was either too large or too small for a character.");
-                }
-                return static_cast<char>(static_cast<unsigned char>(v));
-            } else {
-                throw std::invalid_argument("Invalid cast to a character.");
+char ToChar(const Primitive& p) {
+    using Kind = Primitive::Kind;
+    constexpr auto kMax = std::numeric_limits<unsigned char>::max();
+    switch (p.kind) {
+        case Kind::Char:
+            return p.character;
+        case Kind::Text:
+            if (p.text.size() != 1) throw std::invalid_argument("String must be exactly one character long.");
+            return p.text[0];
+        case Kind::Signed:
+            if (p.signedValue < 0 || p.signedValue > kMax) {
+                throw std::overflow_error("Value was either too large or too small for a character.");
             }
-        },
-        value);
+            return static_cast<char>(static_cast<unsigned char>(p.signedValue));
+        case Kind::Unsigned:
+            if (p.unsignedValue > kMax) {
+                throw std::overflow_error("Value was either too large or too small for a character.");
+            }
+            return static_cast<char>(static_cast<unsigned char>(p.unsignedValue));
+        case Kind::Bool:
+        case Kind::Floating:
+            break;
+    }
+    throw std::invalid_argument("Invalid cast to a character.");
 }
 
-std::string ToText(const Primitive& value) {
-    return std::visit(
-        [](const auto& v) -> std::string {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>) {
-                return v ? "True" : "False";
-            } else if constexpr (std::is_same_v<V, char>) {
-                return std::string(1, v);
-            } else if constexpr (std::is_same_v<V, std::string>) {
-                return v;
-            } else {
-                return fmt::format("{}", v);
-            }
-        },
-        value);
+std::string ToText(const Primitive& p) {
+    using Kind = Primitive::Kind;
+    switch (p.kind) {
+        case Kind::Bool:
+            return p.boolean ? "True" : "False";
+        case Kind::Char:
+            return std::string(1, p.character);
+        case Kind::Signed:
+            return fmt::format("{}", p.signedValue);
+        case Kind::Unsigned:
+            return fmt::format("{}", p.unsignedValue);
+        case Kind::Floating:
+            return fmt::format("{}", p.floating);
+        case Kind::Text:
+            return p.text;
+    }
+    return {};
 }
 
 }  // namespace Orvane::Services::DevTools::Event::event_value_detail

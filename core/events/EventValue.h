@@ -14,14 +14,22 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <variant>
 
 namespace Orvane::Services::DevTools::Event {
 
 namespace event_value_detail {
 
 // A primitive value in its widest form.
-using Primitive = std::variant<bool, char, int64_t, uint64_t, double, std::string>;
+struct Primitive {
+    enum class Kind { Bool, Char, Signed, Unsigned, Floating, Text };
+    Kind kind = Kind::Bool;
+    bool boolean = false;
+    char character = 0;
+    int64_t signedValue = 0;
+    uint64_t unsignedValue = 0;
+    double floating = 0;
+    std::string text;
+};
 
 // The primitive an event value holds, if it holds one.
 std::optional<Primitive> ReadPrimitive(const std::any& value);
