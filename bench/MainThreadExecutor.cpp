@@ -25,12 +25,14 @@ double PlainVectorSecondsPerAction() {
         int64_t counter = 0;
         std::vector<std::function<void()>> queue;
         constexpr int kRounds = 40;
-        const auto begun = std::chrono::steady_clock::now();
-        for (int round = 0; round < kRounds; ++round) {
+        auto round = [&] {
             for (int i = 0; i < kActions; ++i) queue.emplace_back([&counter] { ++counter; });
             for (auto& action : queue) action();
             queue.clear();
-        }
+        };
+        for (int i = 0; i < kRounds / 4; ++i) round();  // warm-up
+        const auto begun = std::chrono::steady_clock::now();
+        for (int i = 0; i < kRounds; ++i) round();
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
         benchmark::DoNotOptimize(counter);
         return elapsed / (double(kRounds) * kActions);

@@ -22,7 +22,7 @@ using platform::NextFrame;
 using platform::Routine;
 
 constexpr int kCount = 1000;
-constexpr int kFrames = 2000;
+constexpr int kFrames = 5000;
 
 int64_t g_steps = 0;
 
@@ -43,7 +43,7 @@ double SecondsPerFrame(Setup setup) {
     Host host;
     MainThreadExecutor::initEngineThread();
     setup();
-    host.StepFrames(10);
+    host.StepFrames(kFrames / 4);  // warm-up
     const auto begun = std::chrono::steady_clock::now();
     host.StepFrames(kFrames);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count() / kFrames;

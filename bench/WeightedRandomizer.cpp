@@ -38,8 +38,9 @@ double LinearScanSecondsPerDraw() {
     static const double seconds = [] {
         const auto pool = MakePool();
         RandomGenerator random(1);
-        constexpr int kDraws = 200000;
+        constexpr int kDraws = 1000000;
         int64_t sum = 0;
+        for (int i = 0; i < kDraws / 4; ++i) sum += LinearScan(pool, random);  // warm-up
         const auto begun = std::chrono::steady_clock::now();
         for (int i = 0; i < kDraws; ++i) sum += LinearScan(pool, random);
         benchmark::DoNotOptimize(sum);

@@ -45,10 +45,10 @@ public:
         for (const Entry& entry : entries) Add(entry);
     }
 
+    // Added in double precision in pool order, returned in single precision.
     float GetWeightsSum() const {
-        double sum = 0;
-        for (const Entry& entry : pool) sum += entry.Weight;
-        return static_cast<float>(sum);
+        Refresh();
+        return _sums.empty() ? 0.0f : static_cast<float>(_sums.back());
     }
 
     // Rescales the weights to add up to 1; the odds stay as they were.
