@@ -39,9 +39,14 @@ TEST_F(PromiseExtensionsTest, ThenRunsAtTheNextFrameEvenOnASettledPromise) {
     auto next = PromiseExtensions::ThenInMainThread(Promise<int>::Resolved(7),
                                                     [this](int v) { probe.Note("callback " + std::to_string(v)); });
     Watch(next);
-    EXPECT_TRUE(probe.notes.empty());
+    Promise<void> done = Promise<void>::Resolved();
+    Watch(PromiseExtensions::ThenInMainThread(done, [this] { probe.Note("callback without a value"); }));
+    Watch(PromiseExtensions::CatchInMainThread(done, [this](std::exception_ptr) { probe.Note("never"); }));
+    EXPECT_EQ(probe.notes, (std::vector<std::string>{"0:between frames resolved"}));  // the Catch passes it on
     host.StepFrames(2);
-    EXPECT_EQ(probe.notes, (std::vector<std::string>{"1:frame callback 7", "1:frame resolved 7"}));
+    EXPECT_EQ(probe.notes,
+              (std::vector<std::string>{"0:between frames resolved", "1:frame callback 7", "1:frame resolved 7",
+                                        "1:frame callback without a value", "1:frame resolved"}));
 }
 
 TEST_F(PromiseExtensionsTest, ThenOnAPromiseSettledLaterWaitsForTheFrameAfterIt) {
