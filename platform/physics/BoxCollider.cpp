@@ -20,3 +20,5 @@ ShapeSize BoxCollider::SizeFor(const glm::vec3& scale) const {
 }
 
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::BoxCollider);

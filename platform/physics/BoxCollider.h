@@ -14,6 +14,10 @@ public:
     // Negative edges count as their length.
     void SetSize(const glm::vec3& size);
 
+    static void Reflect(TypeBuilder<BoxCollider>& type) {
+        type.Base<Collider>().Property("size", &BoxCollider::Size, &BoxCollider::SetSize);
+    }
+
 protected:
     ShapeSize SizeFor(const glm::vec3& scale) const override;
 

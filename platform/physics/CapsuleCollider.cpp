@@ -63,3 +63,5 @@ ShapeSize CapsuleCollider::SizeFor(const glm::vec3& scale) const {
 }
 
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::CapsuleCollider);

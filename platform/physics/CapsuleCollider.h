@@ -23,6 +23,13 @@ public:
     // Throws std::invalid_argument for a value that is not an axis.
     void SetDirection(Axis direction);
 
+    static void Reflect(TypeBuilder<CapsuleCollider>& type) {
+        type.Base<Collider>()
+            .Property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius)
+            .Property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight)
+            .Property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
+    }
+
 protected:
     ShapeSize SizeFor(const glm::vec3& scale) const override;
 
@@ -30,6 +37,12 @@ private:
     float _radius = 0.5f;
     float _height = 2.0f;
     Axis _direction = Axis::Y;
+};
+
+template <>
+struct EnumNames<CapsuleCollider::Axis> {
+    static constexpr EnumEntry<CapsuleCollider::Axis> Entries[] = {
+        {CapsuleCollider::Axis::X, "X"}, {CapsuleCollider::Axis::Y, "Y"}, {CapsuleCollider::Axis::Z, "Z"}};
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/ShapeGeometry.h"
+#include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {
@@ -29,6 +30,11 @@ public:
 
     // The body it moves with; null for a static collider, or while it takes no part.
     Rigidbody* AttachedRigidbody() const;
+
+    static void Reflect(TypeBuilder<Collider>& type) {
+        type.Property("isTrigger", &Collider::IsTrigger, &Collider::SetTrigger)
+            .Property("center", &Collider::Center, &Collider::SetCenter);
+    }
 
 protected:
     Collider() = default;

@@ -177,3 +177,5 @@ void Rigidbody::MoveRotation(const glm::quat& rotation) {
 }
 
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::Rigidbody);

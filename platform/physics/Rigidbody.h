@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {
@@ -41,6 +42,23 @@ enum class RigidbodyConstraints : uint32_t {
     FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
     FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
     FreezeAll = FreezePosition | FreezeRotation,
+};
+
+// Files name the single locks and the three groups; other combinations are written as numbers.
+template <>
+struct EnumNames<RigidbodyConstraints> {
+    static constexpr EnumEntry<RigidbodyConstraints> Entries[] = {
+        {RigidbodyConstraints::None, "None"},
+        {RigidbodyConstraints::FreezePositionX, "FreezePositionX"},
+        {RigidbodyConstraints::FreezePositionY, "FreezePositionY"},
+        {RigidbodyConstraints::FreezePositionZ, "FreezePositionZ"},
+        {RigidbodyConstraints::FreezeRotationX, "FreezeRotationX"},
+        {RigidbodyConstraints::FreezeRotationY, "FreezeRotationY"},
+        {RigidbodyConstraints::FreezeRotationZ, "FreezeRotationZ"},
+        {RigidbodyConstraints::FreezePosition, "FreezePosition"},
+        {RigidbodyConstraints::FreezeRotation, "FreezeRotation"},
+        {RigidbodyConstraints::FreezeAll, "FreezeAll"},
+    };
 };
 
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
@@ -94,6 +112,15 @@ public:
     // A kinematic body travels to the pose over the next step, pushing what is in its way; a dynamic one teleports.
     void MovePosition(const glm::vec3& position);
     void MoveRotation(const glm::quat& rotation);
+
+    static void Reflect(TypeBuilder<Rigidbody>& type) {
+        type.Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass)
+            .Property("drag", &Rigidbody::Drag, &Rigidbody::SetDrag)
+            .Property("angularDrag", &Rigidbody::AngularDrag, &Rigidbody::SetAngularDrag)
+            .Property("useGravity", &Rigidbody::UseGravity, &Rigidbody::SetUseGravity)
+            .Property("isKinematic", &Rigidbody::IsKinematic, &Rigidbody::SetKinematic)
+            .Property("constraints", &Rigidbody::Constraints, &Rigidbody::SetConstraints);
+    }
 
 private:
     friend class BulletScene;

@@ -26,3 +26,5 @@ ShapeSize SphereCollider::SizeFor(const glm::vec3& scale) const {
 }
 
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::SphereCollider);

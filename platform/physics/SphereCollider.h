@@ -15,6 +15,10 @@ public:
     // Throws std::invalid_argument below 0 or when not finite.
     void SetRadius(float radius);
 
+    static void Reflect(TypeBuilder<SphereCollider>& type) {
+        type.Base<Collider>().Property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
+    }
+
 protected:
     ShapeSize SizeFor(const glm::vec3& scale) const override;
 
