@@ -22,6 +22,8 @@ namespace {
 
 // The friction every surface has, combined by averaging.
 constexpr btScalar kFriction = 0.6f;
+// Steps between rebuilds of the broadphase tree of standing proxies.
+constexpr int kRebalanceSteps = 50;
 // Bullet's box margin, shrunk for boxes too thin to hold it.
 constexpr btScalar kBoxMargin = 0.04f;
 
@@ -556,11 +558,13 @@ void BulletScene::Step(double seconds) {
         if (body->inWorld && body->Dynamic()) WriteBack(*body);
     }
     // Proxies that stand still move into the broadphase's second tree a few steps after they last moved, one by
-    // one; rebalanced, that tree answers a ray cast in about half the time.
+    // one, and Bullet reshuffles a leaf of it every step; rebuilt from the top, the tree answers a ray cast in about
+    // half the time. Rebuilt when its leaves change, and once a second or so against the reshuffling.
     btDbvt& standing = _broadphase->m_sets[1];
-    if (standing.m_leaves != _balancedFixedLeaves) {
+    if (standing.m_leaves != _balancedFixedLeaves || ++_stepsSinceBalance >= kRebalanceSteps) {
         standing.optimizeTopDown();
         _balancedFixedLeaves = standing.m_leaves;
+        _stepsSinceBalance = 0;
     }
 }
 
