@@ -115,6 +115,29 @@ void EraseValue(std::vector<T*>& list, const T* value) {
 
 }  // namespace
 
+bool TransformChain::Matches(const SceneObject& object) const {
+    const SceneObject* link = &object;
+    for (const Link& expected : _links) {
+        if (!link) return false;
+        const Transform& transform = link->GetTransform();
+        if (link->Parent() != expected.parent || transform.LocalPosition() != expected.position ||
+            transform.LocalRotation() != expected.rotation || transform.LocalScale() != expected.scale) {
+            return false;
+        }
+        link = link->Parent();
+    }
+    return link == nullptr && !_links.empty();
+}
+
+void TransformChain::Capture(const SceneObject& object) {
+    _links.clear();
+    for (const SceneObject* link = &object; link; link = link->Parent()) {
+        const Transform& transform = link->GetTransform();
+        _links.push_back(
+            {link->Parent(), transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()});
+    }
+}
+
 BulletScene::BulletScene() {
     // Process-wide Bullet hooks; every world installs the same ones.
     gCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -318,6 +341,7 @@ void BulletScene::Build(ColliderRecord& record) {
         standalone->setUserPointer(&record.tag);
         record.object = std::move(standalone);
         record.matrix = matrix;
+        record.chain.Capture(object);
         record.pose = placement.pose;
         _world->addCollisionObject(record.object.get());
         if (record.owner) record.owner->triggers.push_back(&record);
@@ -407,6 +431,7 @@ bool BulletScene::PlaceStandalone(ColliderRecord& record, const glm::mat4& matri
         return false;
     }
     record.matrix = matrix;
+    record.chain.Capture(record.collider->Object());
     record.pose = placement.pose;
     record.object->setWorldTransform(ToBullet(placement.pose));
     _world->updateSingleAabb(record.object.get());
@@ -441,8 +466,14 @@ void BulletScene::SyncAll() {
     for (auto& record : _colliders) {
         if (!record->object) continue;
         const SceneObject& object = record->collider->Object();
-        const glm::mat4 matrix = object.GetTransform().LocalToWorldMatrix();
-        if (matrix != record->matrix && !PlaceStandalone(*record, matrix)) continue;
+        if (!record->chain.Matches(object)) {
+            const glm::mat4 matrix = object.GetTransform().LocalToWorldMatrix();
+            if (matrix == record->matrix) {
+                record->chain.Capture(object);
+            } else if (!PlaceStandalone(*record, matrix)) {
+                continue;
+            }
+        }
         if (object.Layer() != record->layer) {
             record->layer = object.Layer();
             _world->refreshBroadphaseProxy(record->object.get());

@@ -23,6 +23,7 @@ namespace platform {
 
 class BulletScene;
 class Collider;
+class SceneObject;
 class Rigidbody;
 struct BodyRecord;
 struct ColliderRecord;
@@ -31,6 +32,23 @@ struct ColliderRecord;
 struct ObjectTag {
     ColliderRecord* collider = nullptr;  // a collider standing alone
     BodyRecord* body = nullptr;          // a body's compound
+};
+
+// The local values an object's world matrix was made from, link by link up to the root. While they all read the
+// same, so does the matrix: a still collider is checked without working its matrix out.
+class TransformChain {
+public:
+    bool Matches(const SceneObject& object) const;
+    void Capture(const SceneObject& object);
+
+private:
+    struct Link {
+        const SceneObject* parent;
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    std::vector<Link> _links;
 };
 
 struct ColliderRecord {
@@ -45,6 +63,7 @@ struct ColliderRecord {
     int layer = 0;           // as built
     ShapeSize size;          // as built
     glm::mat4 matrix{0.0f};  // standing alone: the object's world matrix when last placed
+    TransformChain chain;    // standing alone: what that matrix was made from
     Pose pose;               // standing alone: the world pose
     Pose local;              // in a compound: the pose in the body's frame
     int childIndex = -1;     // in a compound: the child's index

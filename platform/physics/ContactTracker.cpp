@@ -10,6 +10,13 @@
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
+namespace {
+
+// Bullet keeps contact points a little before the shapes meet (how far grows with their size); a solid pair counts as
+// touching from this close, so its event comes in the step that stops the bodies.
+constexpr float kContactDistance = 0.02f;
+
+}  // namespace
 
 void ContactTracker::Scan(BulletScene& scene) {
     _points.clear();
@@ -55,7 +62,7 @@ void ContactTracker::Scan(BulletScene& scene) {
         const bool trigger = a.trigger || b.trigger;
         const bool moving = (a.owner && a.owner->Dynamic()) || (b.owner && b.owner->Dynamic());
         const bool wasTouching = std::binary_search(_touching.begin(), _touching.end(), first.key);
-        const bool touches = !trigger || nearest <= 0;
+        const bool touches = nearest <= (trigger ? 0.0f : kContactDistance);
         if (scene.MayTouch(a, b) && (trigger || moving) && (wasTouching || touches)) {
             _current.push_back(first.key);
             if (!wasTouching) {

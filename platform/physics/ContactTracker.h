@@ -1,10 +1,9 @@
 #pragma once
 // Finds the contacts that began in a step and delivers their events. After each step it reads Bullet's contact
 // manifolds, pairs them by collider, and compares with the pairs touching after the step before. A solid pair
-// touches as soon as Bullet holds a contact point for it (within its contact threshold of about 2 cm, so the event
-// comes in the step that stops the bodies, with their velocities from before it); a trigger pair once the shapes
-// overlap. Either stays touching until Bullet drops its last point (so a resting contact does not flicker). New
-// pairs become events:
+// touches once Bullet holds a contact point for it within 2 cm (so the event comes in the step that stops the bodies,
+// with their velocities from before it); a trigger pair once the shapes overlap. Either stays touching until Bullet
+// drops its last point for the pair (so a resting contact does not flicker). New pairs become events:
 // - a trigger pair (either collider a trigger) gives OnTriggerEnter(other collider);
 // - a solid pair with at least one dynamic body gives OnCollisionEnter(collision).
 // Events go out in the order of the pairs' colliders joining the world (the earlier-joined collider first, then the
