@@ -1,0 +1,21 @@
+#pragma once
+// A selectable that runs its onClick listeners when clicked while it takes input.
+
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Signal.h"
+
+namespace platform {
+
+class Button : public Selectable, public PointerClickHandler {
+public:
+    Signal<> onClick;
+
+    // Runs onClick when active, enabled and interactable. Subclasses that count or filter taps override it and
+    // call Press for the click itself.
+    void OnPointerClick(const PointerEventData& data) override;
+
+protected:
+    void Press();
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+RectTransform& Graphic::GetRectTransform() const {
+    return RectTransform::Of(Object());
+}
+
+Canvas* Graphic::GetCanvas() const {
+    return Object().GetComponentInParent<Canvas>(true);
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// A texture drawn in a rectangle, kept as state: the texture and the part of it shown (uv rectangle, 0-1).
+
+#include <memory>
+
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Rect.h"
+
+namespace platform {
+
+class RawImage : public Graphic {
+public:
+    const std::shared_ptr<Texture2D>& Texture() const { return _texture; }
+    void SetTexture(std::shared_ptr<Texture2D> texture) { _texture = std::move(texture); }
+    const Rect& UvRect() const { return _uvRect; }
+    void SetUvRect(const Rect& rect) { _uvRect = rect; }
+
+private:
+    std::shared_ptr<Texture2D> _texture;
+    Rect _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+}  // namespace platform
