@@ -67,7 +67,8 @@ TEST_F(EventSystemTest, AClickHonoursActiveStateInteractableFlagsCanvasGroupsAnd
              m.innerGroup->SetIgnoreParentGroups(true);
          },
          ClickRefusal::None},
-        {"outer group off but disabled", [](Menu& m) {
+        {"outer group off but disabled",
+         [](Menu& m) {
              m.panelGroup->SetInteractable(false);
              m.panelGroup->SetEnabled(false);
          },
@@ -193,12 +194,9 @@ TEST_F(EventSystemTest, TheHitTestFindsTheTopmostTargetInSortingAndDrawingOrder)
         std::vector<std::string> hits;
     };
     const Case cases[] = {
-        {{200, 150}, {"Play", "Background", "UnderImage"}},
-        {{700, 150}, {"Background", "UnderImage"}},
-        {{540, 960}, {"Dialog", "Background", "UnderImage"}},
-        {{700, 1600}, {"Background", "UnderImage"}},
-        {{50, 1750}, {"Background", "UnderImage"}},
-        {{-5, 10}, {}},
+        {{200, 150}, {"Play", "Background", "UnderImage"}},   {{700, 150}, {"Background", "UnderImage"}},
+        {{540, 960}, {"Dialog", "Background", "UnderImage"}}, {{700, 1600}, {"Background", "UnderImage"}},
+        {{50, 1750}, {"Background", "UnderImage"}},           {{-5, 10}, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Names(EventSystem::RaycastAll(c.point)), c.hits) << c.point.x << "," << c.point.y;
@@ -207,7 +205,8 @@ TEST_F(EventSystemTest, TheHitTestFindsTheTopmostTargetInSortingAndDrawingOrder)
 
     // A higher order moves the menu over the popup; a disabled canvas drops out.
     menu.GetComponent<Canvas>()->SetSortingOrder(5);
-    EXPECT_EQ(Names(EventSystem::RaycastAll({540, 960})), (std::vector<std::string>{"Background", "Dialog", "UnderImage"}));
+    EXPECT_EQ(Names(EventSystem::RaycastAll({540, 960})),
+              (std::vector<std::string>{"Background", "Dialog", "UnderImage"}));
     menu.GetComponent<Canvas>()->SetEnabled(false);
     EXPECT_EQ(Names(EventSystem::RaycastAll({540, 960})), (std::vector<std::string>{"Dialog", "UnderImage"}));
     underCanvas.SetEnabled(false);
@@ -289,7 +288,10 @@ TEST_F(PointerClickTest, WhatCoversOrBlocksAButtonStopsTheTap) {
     const Case cases[] = {
         {"nothing in the way", [](PointerClickTest&) {}, 1},
         {"a blocking panel over it",
-         [](PointerClickTest& t) { Box(*t.canvas, "Panel", {0, 0}, {1080, 1920}).AddComponent<Image>(); }, 0},
+         [](PointerClickTest& t) {
+             Box(*t.canvas, "Panel", {0, 0}, {1080, 1920}).AddComponent<Image>();
+         },
+         0},
         {"a panel that lets rays through",
          [](PointerClickTest& t) {
              SceneObject& panel = Box(*t.canvas, "Panel", {0, 0}, {1080, 1920});
@@ -297,12 +299,12 @@ TEST_F(PointerClickTest, WhatCoversOrBlocksAButtonStopsTheTap) {
              panel.AddComponent<Image>();
          },
          1},
-        {"its group not interactable", [](PointerClickTest& t) {
-             t.play->Object().AddComponent<CanvasGroup>().SetInteractable(false);
-         },
-         0},
+        {"its group not interactable",
+         [](PointerClickTest& t) { t.play->Object().AddComponent<CanvasGroup>().SetInteractable(false); }, 0},
         {"the event system disabled",
-         [](PointerClickTest& t) { t.canvas->FindChild("EventSystem")->GetComponent<EventSystem>()->SetEnabled(false); },
+         [](PointerClickTest& t) {
+             t.canvas->FindChild("EventSystem")->GetComponent<EventSystem>()->SetEnabled(false);
+         },
          0},
         {"the gate closed", [](PointerClickTest&) { EventSystem::SetInputGate(false); }, 0},
     };

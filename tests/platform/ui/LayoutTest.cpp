@@ -67,7 +67,8 @@ TEST_F(LayoutTest, ARowSharesItsWidthWhenItControlsAndExpandsItsChildren) {
     // Off again: the children keep their own width and sit from the left...
     row.SetChildControlWidth(false);
     row.SetChildForceExpandWidth(false);
-    for (size_t i = 0; i < group->ChildCount(); ++i) RectTransform::Of(group->Child(i)).SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
+    for (size_t i = 0; i < group->ChildCount(); ++i)
+        RectTransform::Of(group->Child(i)).SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
     row.LayoutNow();
     EXPECT_EQ(Children(), (std::vector<Placed>{{20, 100, 100, 100}, {130, 100, 100, 100}, {240, 100, 100, 100}}));
 

@@ -176,8 +176,8 @@ TEST_F(RectTransformTest, ScreenPointsAreTestedInTheRectanglesOwnFrame) {
         glm::vec2 point;
         bool inside;
     };
-    const Case plain[] = {{{100, 100}, true}, {{299, 199}, true}, {{300, 150}, false}, {{150, 200}, false},
-                          {{99, 150}, false}};
+    const Case plain[] = {
+        {{100, 100}, true}, {{299, 199}, true}, {{300, 150}, false}, {{150, 200}, false}, {{99, 150}, false}};
     for (const Case& c : plain) EXPECT_EQ(rect.ContainsScreenPoint(c.point), c.inside) << c.point.x << "," << c.point.y;
 
     // Turned a quarter about its lower-left corner: it now stands up and to the left of that corner.

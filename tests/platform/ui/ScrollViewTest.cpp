@@ -109,9 +109,7 @@ protected:
         return on;
     }
     // How far the page's centre is from the view's, along x.
-    float OffCentre(int page) const {
-        return Centre(*pager->Pages()[static_cast<size_t>(page)]).x - Centre(*view).x;
-    }
+    float OffCentre(int page) const { return Centre(*pager->Pages()[static_cast<size_t>(page)]).x - Centre(*view).x; }
 
     SceneObject* view;
     SceneObject* content;

@@ -28,7 +28,8 @@ protected:
             SceneObject& tab = Box(bar, "Tab" + std::to_string(i), {300.0f * i, 0}, {300, 100});
             tab.AddComponent<Image>();
             Toggle& toggle = tab.AddComponent<Toggle>();
-            toggle.onValueChanged.AddListener([this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+            toggle.onValueChanged.AddListener(
+                [this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
             toggle.SetGroup(group);
             tabs.push_back(&toggle);
         }
@@ -223,5 +224,7 @@ TEST_F(InputFieldTest, TheCharacterLimitCountsCharactersNotBytes) {
     EXPECT_EQ(values, (std::vector<std::string>{"123"}));
     field->SetCharacterLimit(-1);
     EXPECT_EQ(field->CharacterLimit(), 0);
-    EXPECT_EQ(InputField::CountCharacters("a\xff" "b"), 3u);  // a stray byte counts as one
+    EXPECT_EQ(InputField::CountCharacters("a\xff"
+                                          "b"),
+              3u);  // a stray byte counts as one
 }
