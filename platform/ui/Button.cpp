@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/reflect/Reflect.h"
+
 namespace platform {
 
 void Button::OnPointerClick(const PointerEventData& /*data*/) {
@@ -11,4 +13,10 @@ void Button::Press() {
     onClick.Invoke(Name());
 }
 
+void Button::Reflect(TypeBuilder<Button>& type) {
+    type.Base<Selectable>();
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::Button);

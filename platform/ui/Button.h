@@ -6,8 +6,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class Button : public Selectable, public PointerClickHandler {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<Button>& type);
     Signal<> onClick;
 
     // Runs onClick when active, enabled and interactable. Subclasses that count or filter taps override it and

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/device/Screen.h"
+#include "platform/reflect/Reflect.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -50,12 +51,14 @@ void Canvas::SyncToScreen() {
     if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
     RectTransform& rect = GetRectTransform();
     const glm::vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    const glm::vec2 size = screen / _scaleFactor;
+    // A file may hold a scale of 0; the canvas then stays at the screen's size rather than divide by it.
+    const float scale = _scaleFactor > 0 ? _scaleFactor : 1.0f;
+    const glm::vec2 size = screen / scale;
     Transform& transform = GetTransform();
     const glm::vec3 centre(screen * 0.5f, 0.0f);
     if (rect._sizeDelta == size && rect._anchorMin == glm::vec2(0.0f) && rect._anchorMax == glm::vec2(0.0f) &&
         rect._pivot == glm::vec2(0.5f) && transform.Position() == centre &&
-        transform.LocalScale() == glm::vec3(_scaleFactor)) {
+        transform.LocalScale() == glm::vec3(scale)) {
         return;
     }
     rect.KeepingAnchoredPositions([&] {
@@ -65,8 +68,17 @@ void Canvas::SyncToScreen() {
         rect._sizeDelta = size;
     });
     transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    transform.SetLocalScale(glm::vec3(_scaleFactor));
+    transform.SetLocalScale(glm::vec3(scale));
     transform.SetPosition(centre);
 }
 
+void Canvas::Reflect(TypeBuilder<Canvas>& type) {
+    type.Field("renderMode", &Canvas::_renderMode)
+        .Field("sortingOrder", &Canvas::_sortingOrder)
+        .Field("overrideSorting", &Canvas::_overrideSorting)
+        .Field("scaleFactor", &Canvas::_scaleFactor);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::Canvas);

@@ -7,14 +7,19 @@
 //
 // A canvas nested in another is part of that canvas's drawing order unless it overrides the sorting.
 
+#include "platform/reflect/EnumNames.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class RectTransform;
 
 class Canvas : public Behaviour {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<Canvas>& type);
     // Canvases follow the screen before other behaviours read their rectangles.
     static constexpr int ExecutionOrder = -2000;
 
@@ -50,6 +55,15 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     float _scaleFactor = 1.0f;
+};
+
+template <>
+struct EnumNames<Canvas::RenderMode> {
+    static constexpr EnumEntry<Canvas::RenderMode> Entries[] = {
+        {Canvas::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+        {Canvas::RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+        {Canvas::RenderMode::WorldSpace, "WorldSpace"},
+    };
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/reflect/Reflect.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -39,4 +41,13 @@ float CanvasGroup::CombinedAlpha(const SceneObject& object) {
     return alpha;
 }
 
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& type) {
+    type.Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+        .Field("interactable", &CanvasGroup::_interactable)
+        .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::CanvasGroup);

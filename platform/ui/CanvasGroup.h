@@ -8,8 +8,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class CanvasGroup : public Behaviour {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<CanvasGroup>& type);
     float Alpha() const { return _alpha; }
     // Clamped to 0-1.
     void SetAlpha(float alpha);

@@ -6,6 +6,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Host.h"
+#include "platform/reflect/Reflect.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,7 +19,14 @@
 namespace platform {
 namespace {
 
-bool s_gateOpen = true;
+// The gate belongs to the host it was closed under, so that a new run (or the next test) starts with it open.
+bool s_gateClosed = false;
+uint64_t s_gateHost = 0;
+
+uint64_t CurrentHostId() {
+    const Host* host = Host::TryCurrent();
+    return host ? host->Id() : 0;
+}
 
 // Every event system that exists, and the enabled ones in the order they were enabled.
 std::vector<EventSystem*>& AllSystems() {
@@ -144,15 +153,16 @@ EventSystem* EventSystem::Current() {
 }
 
 void EventSystem::SetInputGate(bool open) {
-    s_gateOpen = open;
+    s_gateClosed = !open;
+    s_gateHost = CurrentHostId();
 }
 
 bool EventSystem::InputGateOpen() {
-    return s_gateOpen;
+    return !(s_gateClosed && s_gateHost == CurrentHostId());
 }
 
 bool EventSystem::InputAllowed() {
-    if (!s_gateOpen) return false;
+    if (!InputGateOpen()) return false;
     const auto& all = AllSystems();
     const bool anyHere = std::any_of(all.begin(), all.end(), [](EventSystem* s) { return InCurrentScenes(*s); });
     return !anyHere || Current() != nullptr;
@@ -307,4 +317,10 @@ void EventSystem::ProcessPointers() {
     }
 }
 
+void EventSystem::Reflect(TypeBuilder<EventSystem>& type) {
+    type.Field("pixelDragThreshold", &EventSystem::_pixelDragThreshold);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::EventSystem);

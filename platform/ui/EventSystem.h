@@ -12,9 +12,9 @@
 // - Pointer clicks: on its frame the current event system sends presses to the nearest down handler above the
 //   topmost hit, and a click when a finger goes down and up over the same click handler, with the same rules.
 //
-// UI input is allowed while the input gate is open (a global switch: SetInputGate) and, when the scenes hold an
-// event system at all, while one of them is enabled (disabling the event system is how game code blocks touches).
-// The current event system is the last one enabled.
+// UI input is allowed while the input gate is open (a global switch, SetInputGate, that opens again with a new
+// host) and, when the scenes hold an event system at all, while one of them is enabled (disabling the event system is
+// how game code blocks touches). The current event system is the last one enabled.
 
 #include <string_view>
 #include <vector>
@@ -26,6 +26,8 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class Canvas;
 class Graphic;
 class PointerClickHandler;
@@ -50,6 +52,8 @@ std::string_view ClickRefusalName(ClickRefusal refusal);
 
 class EventSystem : public Behaviour {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<EventSystem>& type);
     // Pointer clicks are handled before the game's OnFrame reads the same frame's input.
     static constexpr int ExecutionOrder = -1000;
 

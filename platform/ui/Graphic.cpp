@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/reflect/Reflect.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -11,6 +12,10 @@ RectTransform& Graphic::GetRectTransform() const {
 
 Canvas* Graphic::GetCanvas() const {
     return Object().GetComponentInParent<Canvas>(true);
+}
+
+void Graphic::Reflect(TypeBuilder<Graphic>& type) {
+    type.Field("color", &Graphic::_color).Field("raycastTarget", &Graphic::_raycastTarget);
 }
 
 }  // namespace platform

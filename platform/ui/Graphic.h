@@ -4,21 +4,23 @@
 
 #include <memory>
 
-#include <glm/vec4.hpp>
-
+#include "platform/render/Color.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class Canvas;
 class Material;  // platform/render
 class RectTransform;
 
 class Graphic : public Behaviour {
 public:
-    // RGBA, 0-1.
-    const glm::vec4& Color() const { return _color; }
-    void SetColor(const glm::vec4& color) { _color = color; }
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<Graphic>& type);
+    const Color& GetColor() const { return _color; }
+    void SetColor(const Color& color) { _color = color; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
     // Null: the default UI material.
@@ -30,7 +32,7 @@ public:
     Canvas* GetCanvas() const;
 
 private:
-    glm::vec4 _color{1.0f};
+    Color _color{1.0f, 1.0f, 1.0f, 1.0f};
     bool _raycastTarget = true;
     std::shared_ptr<Material> _material;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 
+#include "platform/reflect/Reflect.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -68,4 +70,16 @@ void GridLayoutGroup::Arrange() {
     }
 }
 
+void GridLayoutGroup::Reflect(TypeBuilder<GridLayoutGroup>& type) {
+    type.Base<LayoutGroup>()
+        .Field("cellSize", &GridLayoutGroup::_cellSize)
+        .Field("spacing", &GridLayoutGroup::_spacing)
+        .Field("startCorner", &GridLayoutGroup::_startCorner)
+        .Field("startAxis", &GridLayoutGroup::_startAxis)
+        .Field("constraint", &GridLayoutGroup::_constraint)
+        .Property("constraintCount", &GridLayoutGroup::ConstraintCount, &GridLayoutGroup::SetConstraintCount);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::GridLayoutGroup);

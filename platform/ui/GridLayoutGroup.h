@@ -7,13 +7,18 @@
 // Defaults: cell 100 x 100, spacing 0, upper-left corner, horizontal axis, flexible, constraint count 2.
 
 #include <glm/vec2.hpp>
+#include "platform/reflect/EnumNames.h"
 
 #include "platform/ui/LayoutGroup.h"
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class GridLayoutGroup : public LayoutGroup {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<GridLayoutGroup>& type);
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -42,6 +47,33 @@ private:
     Axis _startAxis = Axis::Horizontal;
     Constraint _constraint = Constraint::Flexible;
     int _constraintCount = 2;
+};
+
+template <>
+struct EnumNames<GridLayoutGroup::Corner> {
+    static constexpr EnumEntry<GridLayoutGroup::Corner> Entries[] = {
+        {GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
+        {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
+        {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
+        {GridLayoutGroup::Corner::LowerRight, "LowerRight"},
+    };
+};
+
+template <>
+struct EnumNames<GridLayoutGroup::Axis> {
+    static constexpr EnumEntry<GridLayoutGroup::Axis> Entries[] = {
+        {GridLayoutGroup::Axis::Horizontal, "Horizontal"},
+        {GridLayoutGroup::Axis::Vertical, "Vertical"},
+    };
+};
+
+template <>
+struct EnumNames<GridLayoutGroup::Constraint> {
+    static constexpr EnumEntry<GridLayoutGroup::Constraint> Entries[] = {
+        {GridLayoutGroup::Constraint::Flexible, "Flexible"},
+        {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+        {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"},
+    };
 };
 
 }  // namespace platform

@@ -5,8 +5,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<HorizontalLayoutGroup>& type);
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 

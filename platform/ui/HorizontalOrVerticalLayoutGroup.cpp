@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/reflect/Reflect.h"
 #include "platform/ui/LayoutElement.h"
 
 namespace platform {
@@ -97,6 +98,15 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAcross(const std::vector<RectTransf
             SetChildAlongAxis(*child, axis, start + inCell);
         }
     }
+}
+
+void HorizontalOrVerticalLayoutGroup::Reflect(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type) {
+    type.Base<LayoutGroup>()
+        .Field("spacing", &HorizontalOrVerticalLayoutGroup::_spacing)
+        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::_childControlWidth)
+        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::_childControlHeight)
+        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::_childForceExpandWidth)
+        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::_childForceExpandHeight);
 }
 
 }  // namespace platform

@@ -15,8 +15,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type);
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
     bool ChildControlWidth() const { return _childControlWidth; }

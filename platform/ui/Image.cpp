@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/reflect/Reflect.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,4 +12,16 @@ void Image::SetFillAmount(float amount) {
     _fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }
 
+void Image::Reflect(TypeBuilder<Image>& type) {
+    type.Base<Graphic>()
+        .Field("type", &Image::_type)
+        .Field("fillMethod", &Image::_fillMethod)
+        .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount)
+        .Field("fillOrigin", &Image::_fillOrigin)
+        .Field("fillClockwise", &Image::_fillClockwise)
+        .Field("preserveAspect", &Image::_preserveAspect);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::Image);

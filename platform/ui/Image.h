@@ -3,15 +3,20 @@
 // for a filled image, how much of it shows (the fill amount, 0-1) and from where.
 
 #include <memory>
+#include "platform/reflect/EnumNames.h"
 
 #include "platform/ui/Graphic.h"
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class Sprite;  // platform/render
 
 class Image : public Graphic {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<Image>& type);
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -40,6 +45,25 @@ private:
     int _fillOrigin = 0;
     bool _fillClockwise = true;
     bool _preserveAspect = false;
+};
+
+template <>
+struct EnumNames<Image::Type> {
+    static constexpr EnumEntry<Image::Type> Entries[] = {
+        {Image::Type::Simple, "Simple"},
+        {Image::Type::Sliced, "Sliced"},
+        {Image::Type::Tiled, "Tiled"},
+        {Image::Type::Filled, "Filled"},
+    };
+};
+
+template <>
+struct EnumNames<Image::FillMethod> {
+    static constexpr EnumEntry<Image::FillMethod> Entries[] = {
+        {Image::FillMethod::Horizontal, "Horizontal"}, {Image::FillMethod::Vertical, "Vertical"},
+        {Image::FillMethod::Radial90, "Radial90"},     {Image::FillMethod::Radial180, "Radial180"},
+        {Image::FillMethod::Radial360, "Radial360"},
+    };
 };
 
 }  // namespace platform

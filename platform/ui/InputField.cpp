@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/reflect/Reflect.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -80,4 +81,13 @@ void InputField::OnDisable() {
     DeactivateInputField();
 }
 
+void InputField::Reflect(TypeBuilder<InputField>& type) {
+    type.Base<Selectable>()
+        .Field("characterLimit", &InputField::_characterLimit)
+        .Property("text", &InputField::GetText, &InputField::SetTextWithoutNotify)
+        .Field("textComponent", &InputField::_textComponent);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::InputField);

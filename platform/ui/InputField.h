@@ -14,10 +14,14 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class Text;
 
 class InputField : public Selectable, public PointerClickHandler {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<InputField>& type);
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
 

@@ -6,8 +6,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class LayoutElement : public Behaviour {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<LayoutElement>& type);
     bool IgnoreLayout() const { return _ignoreLayout; }
     void SetIgnoreLayout(bool value) { _ignoreLayout = value; }
     float MinWidth() const { return _minWidth; }

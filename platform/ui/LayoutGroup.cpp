@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/reflect/Reflect.h"
 #include "platform/ui/LayoutElement.h"
 
 namespace platform {
@@ -67,6 +68,17 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) {
     SetChildAlongAxis(child, axis, position, child.Size()[axis]);
+}
+
+void Padding::Reflect(TypeBuilder<Padding>& type) {
+    type.Field("left", &Padding::left)
+        .Field("right", &Padding::right)
+        .Field("top", &Padding::top)
+        .Field("bottom", &Padding::bottom);
+}
+
+void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& type) {
+    type.Field("padding", &LayoutGroup::_padding).Field("childAlignment", &LayoutGroup::_childAlignment);
 }
 
 }  // namespace platform

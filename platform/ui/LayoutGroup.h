@@ -16,7 +16,11 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 struct Padding {
+    static void Reflect(TypeBuilder<Padding>& type);
+
     int left = 0;
     int right = 0;
     int top = 0;
@@ -28,6 +32,8 @@ struct Padding {
 
 class LayoutGroup : public Behaviour {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<LayoutGroup>& type);
     // After the game's own OnAfterFrame, which may have moved or added children.
     static constexpr int ExecutionOrder = 1000;
 

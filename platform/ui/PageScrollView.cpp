@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/reflect/Reflect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
@@ -101,4 +102,14 @@ void PageScrollView::OnStart() {
     RefreshDots();
 }
 
+void PageScrollView::Reflect(TypeBuilder<PageScrollView>& type) {
+    type.Field("content", &PageScrollView::_content)
+        .Field("pagination", &PageScrollView::_pagination)
+        .Field("startingPage", &PageScrollView::_startingPage)
+        .Field("dotColor", &PageScrollView::_dotColor)
+        .Field("selectedDotColor", &PageScrollView::_selectedDotColor);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::PageScrollView);

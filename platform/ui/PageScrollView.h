@@ -7,8 +7,7 @@
 
 #include <vector>
 
-#include <glm/vec4.hpp>
-
+#include "platform/render/Color.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/RectTransform.h"
@@ -16,8 +15,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class PageScrollView : public Behaviour {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<PageScrollView>& type);
     Signal<int> onPageChanged;
 
     // The content set here, else the scroll rect's on the same object.
@@ -28,10 +31,10 @@ public:
     // The page shown when the view starts (clamped to the pages there are then).
     int StartingPage() const { return _startingPage; }
     void SetStartingPage(int page) { _startingPage = page; }
-    const glm::vec4& DotColor() const { return _dotColor; }
-    void SetDotColor(const glm::vec4& color) { _dotColor = color; }
-    const glm::vec4& SelectedDotColor() const { return _selectedDotColor; }
-    void SetSelectedDotColor(const glm::vec4& color) { _selectedDotColor = color; }
+    const Color& DotColor() const { return _dotColor; }
+    void SetDotColor(const Color& color) { _dotColor = color; }
+    const Color& SelectedDotColor() const { return _selectedDotColor; }
+    void SetSelectedDotColor(const Color& color) { _selectedDotColor = color; }
 
     std::vector<SceneObject*> Pages() const;
     int PageCount() const;
@@ -54,8 +57,8 @@ private:
     Ref<SceneObject> _pagination;
     int _startingPage = 0;
     int _currentPage = 0;
-    glm::vec4 _dotColor{1.0f, 1.0f, 1.0f, 0.5f};
-    glm::vec4 _selectedDotColor{1.0f};
+    Color _dotColor{1.0f, 1.0f, 1.0f, 0.5f};
+    Color _selectedDotColor{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace platform

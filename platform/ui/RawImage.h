@@ -9,8 +9,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class RawImage : public Graphic {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<RawImage>& type);
     const std::shared_ptr<Texture2D>& Texture() const { return _texture; }
     void SetTexture(std::shared_ptr<Texture2D> texture) { _texture = std::move(texture); }
     const Rect& UvRect() const { return _uvRect; }

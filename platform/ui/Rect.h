@@ -6,7 +6,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
+
 struct Rect {
+    static void Reflect(TypeBuilder<Rect>& type);
+
     float x = 0;
     float y = 0;
     float width = 0;

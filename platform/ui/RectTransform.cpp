@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/reflect/Reflect.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -59,7 +60,12 @@ void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
 
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* parent = Object().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (RectTransform* rect = parent->GetComponent<RectTransform>()) return rect;
+    // Everything in a canvas's tree is a UI object with a rectangle, even before anything asked for it (a scene file
+    // may list only a canvas, or only an image), so that children are placed against their parent's real size.
+    if (parent->GetComponentInParent<Canvas>(true)) return &RectTransform::Of(*parent);
+    return nullptr;
 }
 
 Canvas* RectTransform::GetCanvas() const {
@@ -187,4 +193,15 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
     return GetRect().Contains(local);
 }
 
+void RectTransform::Reflect(TypeBuilder<RectTransform>& type) {
+    // Raw values first, so that a file's numbers go in as written; the anchored position then places the element.
+    type.Field("anchorMin", &RectTransform::_anchorMin)
+        .Field("anchorMax", &RectTransform::_anchorMax)
+        .Field("pivot", &RectTransform::_pivot)
+        .Field("sizeDelta", &RectTransform::_sizeDelta)
+        .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::RectTransform);

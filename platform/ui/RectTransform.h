@@ -20,10 +20,14 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class Canvas;
 
 class RectTransform : public Component {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<RectTransform>& type);
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -67,7 +71,7 @@ public:
     // Whether the point, seen straight along the z axis, falls inside the rectangle (as Rect::Contains).
     bool ContainsScreenPoint(glm::vec2 screenPoint) const;
 
-    // The parent's RectTransform, or null.
+    // The parent's RectTransform (made when the parent is in a canvas's tree and has none yet), or null.
     RectTransform* ParentRect() const;
     // The nearest canvas on this object or above it, active or not.
     Canvas* GetCanvas() const;

@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/reflect/Reflect.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -80,4 +82,15 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
     if (movedX || movedY) onValueChanged.Invoke(Name(), NormalizedPosition());
 }
 
+void ScrollRect::Reflect(TypeBuilder<ScrollRect>& type) {
+    type.Field("content", &ScrollRect::_content)
+        .Field("viewport", &ScrollRect::_viewport)
+        .Field("horizontal", &ScrollRect::_horizontal)
+        .Field("vertical", &ScrollRect::_vertical)
+        .Field("movementType", &ScrollRect::_movementType)
+        .Field("velocity", &ScrollRect::_velocity);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::ScrollRect);

@@ -6,6 +6,7 @@
 // that stop or read it; nothing here drags or glides.
 
 #include <glm/vec2.hpp>
+#include "platform/reflect/EnumNames.h"
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
@@ -14,8 +15,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class ScrollRect : public Behaviour {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<ScrollRect>& type);
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Signal<glm::vec2> onValueChanged;
@@ -64,6 +69,15 @@ private:
     bool _vertical = true;
     MovementType _movementType = MovementType::Elastic;
     glm::vec2 _velocity{0.0f};
+};
+
+template <>
+struct EnumNames<ScrollRect::MovementType> {
+    static constexpr EnumEntry<ScrollRect::MovementType> Entries[] = {
+        {ScrollRect::MovementType::Unrestricted, "Unrestricted"},
+        {ScrollRect::MovementType::Elastic, "Elastic"},
+        {ScrollRect::MovementType::Clamped, "Clamped"},
+    };
 };
 
 }  // namespace platform

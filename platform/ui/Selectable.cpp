@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/reflect/Reflect.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace platform {
@@ -24,6 +25,10 @@ void Selectable::OnPointerDown(const PointerEventData& /*data*/) {
 
 void Selectable::OnPointerUp(const PointerEventData& /*data*/) {
     _pressed = false;
+}
+
+void Selectable::Reflect(TypeBuilder<Selectable>& type) {
+    type.Field("interactable", &Selectable::_interactable).Field("targetGraphic", &Selectable::_targetGraphic);
 }
 
 }  // namespace platform

@@ -9,8 +9,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class Selectable : public Behaviour, public PointerDownHandler, public PointerUpHandler {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<Selectable>& type);
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value);
     // Its own flag and the canvas groups together.

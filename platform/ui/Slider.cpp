@@ -1,5 +1,7 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/reflect/Reflect.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,4 +49,14 @@ void Slider::SetNormalizedValue(float value) {
     SetValue(glm::mix(_minValue, _maxValue, std::clamp(value, 0.0f, 1.0f)));
 }
 
+void Slider::Reflect(TypeBuilder<Slider>& type) {
+    type.Base<Selectable>()
+        .Field("minValue", &Slider::_minValue)
+        .Field("maxValue", &Slider::_maxValue)
+        .Field("wholeNumbers", &Slider::_wholeNumbers)
+        .Property("value", &Slider::Value, &Slider::SetValueWithoutNotify);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::Slider);

@@ -8,8 +8,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class Slider : public Selectable {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<Slider>& type);
     Signal<float> onValueChanged;
 
     float MinValue() const { return _minValue; }

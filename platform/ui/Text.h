@@ -9,8 +9,12 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class Text : public Graphic {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<Text>& type);
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     int FontSize() const { return _fontSize; }

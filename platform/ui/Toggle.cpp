@@ -1,5 +1,6 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/reflect/Reflect.h"
 #include "platform/ui/ToggleGroup.h"
 
 namespace platform {
@@ -47,4 +48,10 @@ void Toggle::OnPointerClick(const PointerEventData& /*data*/) {
     SetIsOn(!_isOn);
 }
 
+void Toggle::Reflect(TypeBuilder<Toggle>& type) {
+    type.Base<Selectable>().Field("isOn", &Toggle::_isOn).Field("group", &Toggle::_group);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::Toggle);

@@ -9,10 +9,14 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class ToggleGroup;
 
 class Toggle : public Selectable, public PointerClickHandler {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<Toggle>& type);
     ~Toggle() override;
 
     Signal<bool> onValueChanged;

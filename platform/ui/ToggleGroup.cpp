@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/Reflect.h"
 #include "platform/ui/Toggle.h"
 
 namespace platform {
@@ -59,4 +60,10 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
     }
 }
 
+void ToggleGroup::Reflect(TypeBuilder<ToggleGroup>& type) {
+    type.Field("allowSwitchOff", &ToggleGroup::_allowSwitchOff);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::ToggleGroup);

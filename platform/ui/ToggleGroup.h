@@ -9,10 +9,14 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
 class Toggle;
 
 class ToggleGroup : public Behaviour {
 public:
+    // Its fields for content files and the inspector.
+    static void Reflect(TypeBuilder<ToggleGroup>& type);
     bool AllowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool value) { _allowSwitchOff = value; }
 

@@ -174,6 +174,6 @@ TEST_F(PageScrollViewTest, ItStartsOnItsStartingPageAndColoursImageDots) {
     EXPECT_EQ(pager->CurrentPage(), 2);
     EXPECT_NEAR(OffCentre(2), 0, 1e-3);
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(dots->Child(2).GetComponent<Image>()->Color(), glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(dots->Child(0).GetComponent<Image>()->Color(), pager->DotColor());
+    EXPECT_EQ(dots->Child(2).GetComponent<Image>()->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(dots->Child(0).GetComponent<Image>()->GetColor(), pager->DotColor());
 }
