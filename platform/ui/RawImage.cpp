@@ -5,7 +5,7 @@
 namespace platform {
 
 void RawImage::Reflect(TypeBuilder<RawImage>& type) {
-    type.Base<Graphic>().Field("uvRect", &RawImage::_uvRect);
+    type.Base<Graphic>();
 }
 
 }  // namespace platform

@@ -190,7 +190,9 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
     if (std::abs(determinant) < 1e-12f) return false;
     const glm::vec2 d = screenPoint - origin;
     const glm::vec2 local((d.x * axisV.y - axisV.x * d.y) / determinant, (axisU.x * d.y - d.x * axisU.y) / determinant);
-    return GetRect().Contains(local);
+    // Left and bottom edges inside, right and top edges outside, so that rectangles side by side never share a point.
+    const Rect rect = GetRect();
+    return local.x >= rect.x && local.x < rect.x + rect.width && local.y >= rect.y && local.y < rect.y + rect.height;
 }
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& type) {

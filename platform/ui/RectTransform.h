@@ -15,8 +15,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/render/Rect.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Rect.h"
 
 namespace platform {
 
@@ -68,7 +68,8 @@ public:
     // The same in world units (screen pixels under a screen-space canvas, which is brought up to the screen's size
     // first).
     std::array<glm::vec3, 4> GetWorldCorners() const;
-    // Whether the point, seen straight along the z axis, falls inside the rectangle (as Rect::Contains).
+    // Whether the point, seen straight along the z axis, falls inside the rectangle (left and bottom edges inside,
+    // right and top edges outside).
     bool ContainsScreenPoint(glm::vec2 screenPoint) const;
 
     // The parent's RectTransform (made when the parent is in a canvas's tree and has none yet), or null.

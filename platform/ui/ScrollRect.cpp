@@ -23,7 +23,7 @@ RectTransform& ScrollRect::Viewport() const {
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
     const Rect rect = Viewport().GetRect();
-    return Bounds{rect.Min(), rect.Size()};
+    return Bounds{glm::vec2(rect.x, rect.y), glm::vec2(rect.width, rect.height)};
 }
 
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
