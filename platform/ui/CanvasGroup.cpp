@@ -1,8 +1,8 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/reflect/Reflect.h"
-
 #include <algorithm>
+
+#include "platform/reflect/Reflect.h"
 
 namespace platform {
 

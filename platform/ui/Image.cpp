@@ -1,9 +1,9 @@
 #include "platform/ui/Image.h"
 
-#include "platform/reflect/Reflect.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/reflect/Reflect.h"
 
 namespace platform {
 

@@ -72,6 +72,11 @@ bool InputField::Type(std::string_view typed) {
     return true;
 }
 
+void InputField::OnCreate() {
+    if (_characterLimit > 0) _text = std::string(FirstCharacters(_text, static_cast<size_t>(_characterLimit)));
+    if (Text* shown = _textComponent.Get()) shown->SetText(_text);
+}
+
 void InputField::OnPointerClick(const PointerEventData& /*data*/) {
     ActivateInputField();
 }
@@ -84,7 +89,7 @@ void InputField::OnDisable() {
 void InputField::Reflect(TypeBuilder<InputField>& type) {
     type.Base<Selectable>()
         .Field("characterLimit", &InputField::_characterLimit)
-        .Property("text", &InputField::GetText, &InputField::SetTextWithoutNotify)
+        .Field("text", &InputField::_text)
         .Field("textComponent", &InputField::_textComponent);
 }
 

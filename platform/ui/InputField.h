@@ -53,6 +53,9 @@ public:
     static std::string_view FirstCharacters(std::string_view text, size_t count);
 
 protected:
+    // A file's fields go in as written; the limit applies, and the text component shows the text, once they are all
+    // there.
+    void OnCreate() override;
     void OnDisable() override;
 
 private:

@@ -196,11 +196,11 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
 }
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& type) {
-    // Raw values first, so that a file's numbers go in as written; the anchored position then places the element.
-    type.Field("anchorMin", &RectTransform::_anchorMin)
-        .Field("anchorMax", &RectTransform::_anchorMax)
-        .Field("pivot", &RectTransform::_pivot)
-        .Field("sizeDelta", &RectTransform::_sizeDelta)
+    // Through the setters, which keep the anchored position: a file's values hold in whatever order it lists them.
+    type.Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
+        .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
         .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
 }
 

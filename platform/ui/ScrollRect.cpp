@@ -1,12 +1,12 @@
 #include "platform/ui/ScrollRect.h"
 
-#include "platform/reflect/Reflect.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <glm/glm.hpp>
+
+#include "platform/reflect/Reflect.h"
 
 namespace platform {
 namespace {

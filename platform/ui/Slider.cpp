@@ -1,11 +1,11 @@
 #include "platform/ui/Slider.h"
 
-#include "platform/reflect/Reflect.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>
+
+#include "platform/reflect/Reflect.h"
 
 namespace platform {
 
@@ -54,7 +54,7 @@ void Slider::Reflect(TypeBuilder<Slider>& type) {
         .Field("minValue", &Slider::_minValue)
         .Field("maxValue", &Slider::_maxValue)
         .Field("wholeNumbers", &Slider::_wholeNumbers)
-        .Property("value", &Slider::Value, &Slider::SetValueWithoutNotify);
+        .Field("value", &Slider::_value);
 }
 
 }  // namespace platform

@@ -30,6 +30,10 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float value);
 
+protected:
+    // A file's fields go in as written, in any order; the value is brought into the range once they are all there.
+    void OnCreate() override { Set(_value, false); }
+
 private:
     float Clamped(float value) const;
     void Set(float value, bool notify);

@@ -7,6 +7,7 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -74,9 +75,12 @@ TEST_F(UiSceneFileTest, AMenuSceneIsPlacedFromItsFileAndPlaysLikeOneBuiltInCode)
           { "name": "Header", "components": [ { "type": "Image" } ],
             "children": [
               { "name": "Title", "components": [ { "type": "RectTransform", "fields": {
-                  "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [50, 50],
-                  "anchoredPosition": [10, -10] } } ] } ] },
-          { "name": "Volume", "components": [ { "type": "Slider", "fields": { "maxValue": 10, "value": 25 } } ] }
+                  "anchoredPosition": [10, -10], "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                  "sizeDelta": [50, 50] } } ] } ] },
+          { "name": "Volume", "components": [ { "type": "Slider", "fields": { "value": 25, "maxValue": 10 } } ] },
+          { "name": "Code", "components": [ { "type": "InputField", "fields": { "text": "ABCDEFGH", "characterLimit": 6,
+                                                                           "textComponent": "Canvas/Code/Shown" } } ],
+            "children": [ { "name": "Shown", "components": [ { "type": "Text" } ] } ] }
         ] }
     ])");
     SceneManager& scenes = host.Scenes();
@@ -88,7 +92,10 @@ TEST_F(UiSceneFileTest, AMenuSceneIsPlacedFromItsFileAndPlaysLikeOneBuiltInCode)
     EXPECT_EQ(play.GetComponent<Image>()->GetType(), Image::Type::Filled);
     EXPECT_FLOAT_EQ(play.GetComponent<Image>()->FillAmount(), 0.25f);
     EXPECT_EQ(play.FindChild("Label")->GetComponent<Text>()->GetText(), "<color=red>开始</color>");
+    // Fields hold whatever order the file lists them in.
     EXPECT_FLOAT_EQ(scenes.FindByPath("Canvas/Volume")->GetComponent<Slider>()->Value(), 10);
+    EXPECT_EQ(scenes.FindByPath("Canvas/Code")->GetComponent<InputField>()->GetText(), "ABCDEF");
+    EXPECT_EQ(scenes.FindByPath("Canvas/Code/Shown")->GetComponent<Text>()->GetText(), "ABCDEF");
 
     // The play button sits a quarter from the top of the 1080 x 1920 screen; its label lets taps through.
     int clicks = 0;
