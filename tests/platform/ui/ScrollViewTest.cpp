@@ -129,20 +129,16 @@ TEST_F(PageScrollViewTest, PagesSnapIntoViewAndTheDotsFollow) {
 
     struct Step {
         const char* label;
-        bool (PageScrollView::*move)();
+        bool forward;
         bool moved;
         int page;
     };
     const Step steps[] = {
-        {"next", &PageScrollView::NextPage, true, 1},
-        {"next again", &PageScrollView::NextPage, true, 2},
-        {"past the last", &PageScrollView::NextPage, false, 2},
-        {"back", &PageScrollView::PreviousPage, true, 1},
-        {"back to the first", &PageScrollView::PreviousPage, true, 0},
-        {"before the first", &PageScrollView::PreviousPage, false, 0},
+        {"next", true, true, 1},  {"next again", true, true, 2},         {"past the last", true, false, 2},
+        {"back", false, true, 1}, {"back to the first", false, true, 0}, {"before the first", false, false, 0},
     };
     for (const Step& s : steps) {
-        EXPECT_EQ((pager->*s.move)(), s.moved) << s.label;
+        EXPECT_EQ(s.forward ? pager->NextPage() : pager->PreviousPage(), s.moved) << s.label;
         EXPECT_EQ(pager->CurrentPage(), s.page) << s.label;
         EXPECT_NEAR(OffCentre(s.page), 0, 1e-3) << s.label;
         std::vector<bool> expected(3, false);

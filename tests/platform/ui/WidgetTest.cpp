@@ -166,6 +166,11 @@ protected:
         field->onValueChanged.AddListener([this](const std::string& t) { values.push_back(t); });
         field->onEndEdit.AddListener([this](const std::string& t) { ended.push_back(t); });
     }
+    // The host outlives these lists and ends the edit when it tears the field down.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
 
     InputField* field;
     Text* shown;
