@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/engine/MainThreadExecutor.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -32,6 +34,17 @@ int Play(const PlayOptions& options) {
     platform::Host& host = runtime->GetHost();
     std::printf("start: seed %llu, data %s\n", static_cast<unsigned long long>(runtime->Seed()),
                 settings.dataDir.string().c_str());
+
+    try {
+        platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
+        host.Scenes().LoadScene(0);
+        // Work handed over by other threads before the first scene asks for the executor runs from the first frame.
+        Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "skydash: cannot load the scenes: %s\n", e.what());
+        return 1;
+    }
+    std::printf("scene: %s\n", host.Scenes().ActiveScene().Name().c_str());
 
     if (options.frames) {
         host.StepFrames(*options.frames);
