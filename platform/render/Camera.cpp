@@ -20,9 +20,8 @@ std::vector<Camera*>& LiveCameras() {
 }  // namespace
 
 bool CameraRender::Drew(const SceneObject& object) const {
-    return std::any_of(drawn.begin(), drawn.end(), [&](const DrawnRenderer& d) {
-        return d.renderer && &d.renderer->Object() == &object;
-    });
+    return std::any_of(drawn.begin(), drawn.end(),
+                       [&](const DrawnRenderer& d) { return d.renderer && &d.renderer->Object() == &object; });
 }
 
 bool CameraRender::Drew(std::string_view objectName) const {

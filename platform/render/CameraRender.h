@@ -33,8 +33,8 @@ struct DrawnRenderer {
 };
 
 struct CameraRender {
-    int64_t frame = 0;       // the host's frame count when it ran
-    bool automatic = false;  // the end-of-frame render of an enabled camera, not a Render() call
+    int64_t frame = 0;                      // the host's frame count when it ran
+    bool automatic = false;                 // the end-of-frame render of an enabled camera, not a Render() call
     std::shared_ptr<RenderTexture> target;  // null: the screen
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor;

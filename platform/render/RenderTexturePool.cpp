@@ -7,8 +7,8 @@
 
 namespace platform {
 
-std::shared_ptr<RenderTexture> RenderTexturePool::Get(int width, int height, int depthBits,
-                                                      RenderTextureFormat format, RenderTextureReadWrite readWrite) {
+std::shared_ptr<RenderTexture> RenderTexturePool::Get(int width, int height, int depthBits, RenderTextureFormat format,
+                                                      RenderTextureReadWrite readWrite) {
     Entry* reuse = nullptr;
     for (Entry& entry : _entries) {
         const RenderTexture& t = *entry.texture;
@@ -31,8 +31,8 @@ std::shared_ptr<RenderTexture> RenderTexturePool::Get(int width, int height, int
 
 void RenderTexturePool::Release(const std::shared_ptr<RenderTexture>& texture) {
     if (!texture) return;
-    auto found = std::find_if(_entries.begin(), _entries.end(),
-                              [&](const Entry& entry) { return entry.texture == texture; });
+    auto found =
+        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.texture == texture; });
     if (found == _entries.end() || !found->live) {
         Log::Warningf("ReleaseTemporary: render texture '{}' is not out from the pool", texture->Name());
         return;

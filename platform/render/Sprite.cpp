@@ -14,8 +14,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const
     }
     // Rectangles computed in floats may overshoot an edge by a rounding error.
     constexpr float kSlack = 1e-3f;
-    bool finite = std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) &&
-                  std::isfinite(rect.height);
+    bool finite =
+        std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height);
     if (!finite || rect.width <= 0 || rect.height <= 0 || rect.x < -kSlack || rect.y < -kSlack ||
         rect.XMax() > static_cast<float>(texture->Width()) + kSlack ||
         rect.YMax() > static_cast<float>(texture->Height()) + kSlack) {

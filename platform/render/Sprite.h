@@ -20,8 +20,7 @@ public:
     // Null, with an error line, without a texture, for an empty rectangle, or when the rectangle does not lie inside
     // the texture, as the engine refuses such sprites.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, const Rect& rect,
-                                          glm::vec2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = kDefaultPixelsPerUnit);
+                                          glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = kDefaultPixelsPerUnit);
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

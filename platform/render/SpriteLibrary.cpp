@@ -76,8 +76,8 @@ std::shared_ptr<Sprite> SpriteLibrary::Read(const std::string& name) {
         if (!_content.Exists(kFolder / image)) throw std::runtime_error("no sprites/" + name + ".json or .png");
         std::shared_ptr<Texture2D> texture = LoadTexture(image);
         if (!texture) return nullptr;
-        return Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->Width()),
-                                            static_cast<float>(texture->Height())));
+        return Sprite::Create(texture,
+                              Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())));
     }
     JSON::JSONNodePtr root = JSON::JSONNode::Parse(_content.ReadText(description));
     const JSON::JSONNode& node = *root;

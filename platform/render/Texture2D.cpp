@@ -61,9 +61,8 @@ void Texture2D::CheckBlock(int x, int y, int blockWidth, int blockHeight) const 
     if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || int64_t{x} + blockWidth > Width() ||
         int64_t{y} + blockHeight > Height())
         throw std::out_of_range("pixel block (" + std::to_string(x) + ", " + std::to_string(y) + ", " +
-                                std::to_string(blockWidth) + "x" + std::to_string(blockHeight) +
-                                ") is outside the " + std::to_string(Width()) + "x" + std::to_string(Height()) +
-                                " texture");
+                                std::to_string(blockWidth) + "x" + std::to_string(blockHeight) + ") is outside the " +
+                                std::to_string(Width()) + "x" + std::to_string(Height()) + " texture");
 }
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
@@ -121,9 +120,10 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
         }
     }
     if (clipped)
-        Log::Warningf("ReadPixels: the part of ({}, {}, {}x{}) outside the {}x{} render texture or the {}x{} texture "
-                      "was left out",
-                      left, bottom, width, height, active->Width(), active->Height(), Width(), Height());
+        Log::Warningf(
+            "ReadPixels: the part of ({}, {}, {}x{}) outside the {}x{} render texture or the {}x{} texture "
+            "was left out",
+            left, bottom, width, height, active->Width(), active->Height(), Width(), Height());
     return true;
 }
 
@@ -146,9 +146,9 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     if (!IsValidSize(width, height)) return false;
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, Channels);
     if (!decoded) return false;
-    TakeStorage(width, height,
-                std::vector<uint8_t>(decoded, decoded + static_cast<size_t>(width) * static_cast<size_t>(height) *
-                                                            Channels));
+    TakeStorage(
+        width, height,
+        std::vector<uint8_t>(decoded, decoded + static_cast<size_t>(width) * static_cast<size_t>(height) * Channels));
     stbi_image_free(decoded);
     _format = TextureFormat::RGBA32;
     return true;
