@@ -1,0 +1,23 @@
+#include "platform/audio/AudioListener.h"
+
+#include "platform/audio/AudioOutput.h"
+
+namespace platform {
+
+bool AudioListener::IsPaused() {
+    return AudioOutput::Current().IsPaused();
+}
+
+void AudioListener::SetPause(bool paused) {
+    AudioOutput::Current().SetPaused(paused);
+}
+
+float AudioListener::Volume() {
+    return AudioOutput::Current().Volume();
+}
+
+void AudioListener::SetVolume(float volume) {
+    AudioOutput::Current().SetVolume(volume);
+}
+
+}  // namespace platform
