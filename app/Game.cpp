@@ -1,11 +1,48 @@
 #include "app/Game.h"
 
+#include <chrono>
 #include <cstdio>
 
-namespace app {
+#include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
 
-int Play(const PlayOptions& /*options*/) {
-    std::printf("summary: frames 0\n");
+namespace app {
+namespace {
+
+// How long a run goes on when no limit is given.
+constexpr double kDefaultSeconds = 10.0;
+
+}  // namespace
+
+int Play(const PlayOptions& options) {
+    platform::RuntimeSettings settings;
+    settings.dataDir =
+        options.dataDir.empty() ? platform::DataFolder::DefaultRoot() : std::filesystem::path(options.dataDir);
+    settings.seed = options.seed;
+    settings.realtime = options.realtime;
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    std::unique_ptr<platform::Runtime> runtime;
+    try {
+        runtime = std::make_unique<platform::Runtime>(settings);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "skydash: cannot start: %s\n", e.what());
+        return 1;
+    }
+    platform::Host& host = runtime->GetHost();
+    std::printf("start: seed %llu, data %s\n", static_cast<unsigned long long>(runtime->Seed()),
+                settings.dataDir.string().c_str());
+
+    if (options.frames) {
+        host.StepFrames(*options.frames);
+    } else {
+        host.StepSeconds(options.seconds.value_or(kDefaultSeconds));
+    }
+    host.Quit();
+
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("summary: frames %lld, virtual %.2f s, wall %.2f s\n", static_cast<long long>(host.FrameCount()),
+                host.UnscaledTime(), wall);
     return 0;
 }
 

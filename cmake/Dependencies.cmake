@@ -12,3 +12,7 @@ find_package(OpenSSL REQUIRED)
 set(SKYDASH_PLATFORM_DEPS
   Threads::Threads nlohmann_json::nlohmann_json SQLite::SQLite3 glm::glm fmt::fmt date::date-tz pugixml::pugixml
   OpenSSL::Crypto)
+
+# The HTTP client's transport (libcurl4-openssl-dev).
+find_package(CURL REQUIRED)
+list(APPEND SKYDASH_PLATFORM_DEPS CURL::libcurl)

@@ -64,6 +64,5 @@ function(skydash_tests folder)
   target_link_libraries(tests_${name} PRIVATE skydash_test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(tests_${name}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "SKYDASH_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;SKYDASH_SOURCE_DIR=${PROJECT_SOURCE_DIR};SKYDASH_BINARY=$<TARGET_FILE:skydash>")
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 endfunction()

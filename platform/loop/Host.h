@@ -46,6 +46,8 @@ public:
     static bool IsMainThread();
 
     SceneManager& Scenes() { return _scenes; }
+    // Unique per host made in this process; state that must not outlive one run of the game compares it.
+    uint64_t Id() const { return _id; }
 
     void RunFrame();
     void StepFrames(int64_t frames);
@@ -128,6 +130,8 @@ private:
     inline static std::atomic<Host*> s_current{nullptr};
     inline static std::vector<Host*> s_hosts;  // alive, in creation order; the last one is current between frames
 
+    inline static std::atomic<uint64_t> s_nextId{1};
+    const uint64_t _id = s_nextId++;
     SceneManager _scenes;
     std::atomic<std::thread::id> _mainThread;
 

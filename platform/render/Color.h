@@ -1,6 +1,6 @@
 #pragma once
-// A colour as the engine's materials, pixels and widgets take it: red, green, blue and alpha as floats, normally in
-// [0, 1] (values above 1 are allowed for high-dynamic-range colours). A default Color is transparent black.
+// A colour as four floats (red, green, blue, alpha), each 0-1 in ordinary use; values outside that range are kept,
+// as lighting and tinting maths produce them. Default-constructed it is transparent black (0, 0, 0, 0).
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +9,13 @@
 namespace platform {
 
 struct Color {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-    float a = 0;
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float a = 0.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
@@ -24,7 +24,7 @@ struct Color {
     static constexpr Color Green() { return {0, 1, 0, 1}; }
     static constexpr Color Blue() { return {0, 0, 1, 1}; }
 
-    // One 8-bit channel from a float one: clamped to [0, 1], then rounded.
+    // One 8-bit channel of a pixel from a float one: clamped to [0, 1], then rounded; and back.
     static uint8_t ToByte(float channel) {
         return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
     }

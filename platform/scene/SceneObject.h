@@ -13,10 +13,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ExecutionOrders.h"
 #include "platform/scene/Referable.h"
 #include "platform/scene/Transform.h"
 
@@ -157,6 +159,8 @@ T& SceneObject::AddComponent(Args&&... args) {
                       { T::ExecutionOrder } -> std::convertible_to<int>;
                   }) {
         order = T::ExecutionOrder;
+    } else {
+        order = ExecutionOrders::Find(typeid(T)).value_or(0);
     }
     Attach(std::move(component), order);
     return added;

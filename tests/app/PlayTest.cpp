@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/store/KeyValueStore.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TemporaryFolder.h"
+
+using platform::testing::RunProgram;
+using platform::testing::SkydashBinary;
+using platform::testing::TemporaryFolder;
+
+TEST(Play, RunsForTheGivenVirtualTimeAndSummarises) {
+    TemporaryFolder data;
+    auto result =
+        RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--frames", "90", "--seed", "3"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("start: seed 3"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("summary: frames 90, virtual 1.50 s"), std::string::npos) << result.out;
+    EXPECT_TRUE(std::filesystem::exists(data / "store.db"));
+}
+
+TEST(Play, ExitCodesForBadArgumentsAndAnUnusableDataFolder) {
+    TemporaryFolder data;
+    auto bad = RunProgram(SkydashBinary(), {"play", "--no-such-option"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("unknown option '--no-such-option'"), std::string::npos) << bad.err;
+
+    std::filesystem::path blocked = data / "file";
+    { std::ofstream(blocked) << "x"; }
+    auto unusable = RunProgram(SkydashBinary(), {"play", "--data-dir", (blocked / "data").string()});
+    EXPECT_EQ(unusable.exitCode, 1);
+    EXPECT_NE(unusable.err.find((blocked / "data").string()), std::string::npos) << unusable.err;
+}
+
+TEST(Play, TheSameSeedGivesTheSameRun) {
+    TemporaryFolder first;
+    TemporaryFolder second;
+    auto a =
+        RunProgram(SkydashBinary(), {"play", "--data-dir", first.Path().string(), "--seed", "9", "--frames", "60"});
+    auto b =
+        RunProgram(SkydashBinary(), {"play", "--data-dir", second.Path().string(), "--seed", "9", "--frames", "60"});
+    ASSERT_EQ(a.exitCode, 0);
+    auto withoutWall = [](std::string out) {
+        out = out.substr(0, out.find(", wall"));
+        return out.substr(out.find('\n'));  // the start line names the data folder
+    };
+    EXPECT_EQ(withoutWall(a.out), withoutWall(b.out));
+}
