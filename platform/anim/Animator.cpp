@@ -6,8 +6,10 @@
 
 #include "platform/anim/AnimationEventTarget.h"
 #include "platform/anim/AnimatorControllerLibrary.h"
+#include "platform/anim/AnimatorFields.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflect.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -513,4 +515,13 @@ void Animator::Dispatch(const AnimationEvent& event) {
     if (!handled) Log::Warningf("{}: animation event '{}' has no receiver", Name(), event.functionName);
 }
 
+void Animator::Reflect(TypeBuilder<Animator>& type) {
+    type.Property("controller", &Animator::RuntimeController, &Animator::SetRuntimeController)
+        .Field("speed", &Animator::_speed)
+        .Field("updateMode", &Animator::_updateMode)
+        .Field("keepStateOnDisable", &Animator::_keepStateOnDisable);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::Animator);

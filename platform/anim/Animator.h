@@ -29,10 +29,15 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
+
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 class Animator : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Animator>& type);
+
     // Ahead of every game behaviour's OnAfterFrame.
     static constexpr int ExecutionOrder = -1'000'000;
     // Play's default time: keep a state that already plays, else start at 0.

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioListener.h"
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/reflect/Reflect.h"
 
 namespace platform {
 
@@ -20,4 +21,8 @@ void AudioListener::SetVolume(float volume) {
     AudioOutput::Current().SetVolume(volume);
 }
 
+void AudioListener::Reflect(TypeBuilder<AudioListener>&) {}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::AudioListener);

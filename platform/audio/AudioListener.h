@@ -6,8 +6,13 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
+
 class AudioListener : public Component {
 public:
+    static void Reflect(TypeBuilder<AudioListener>& type);
+
     static bool IsPaused();
     static void SetPause(bool paused);
     static float Volume();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioFields.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflect.h"
 
 namespace platform {
 
@@ -103,4 +105,17 @@ void AudioSource::OnAfterFrame() {
     }
 }
 
+void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
+    type.Property("clip", &AudioSource::Clip, &AudioSource::SetClip)
+        .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
+        .Property("pitch", &AudioSource::Pitch, &AudioSource::SetPitch)
+        .Field("loop", &AudioSource::_loop)
+        .Field("mute", &AudioSource::_mute)
+        .Field("playOnAwake", &AudioSource::_playOnAwake)
+        .Field("ignoreListenerPause", &AudioSource::_ignoreListenerPause)
+        .Property("output", &AudioSource::OutputGroup, &AudioSource::SetOutputGroup);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::AudioSource);

@@ -20,8 +20,13 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
+
 class AudioSource : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<AudioSource>& type);
+
     static constexpr size_t kKeptCalls = 256;
 
     enum class Call { Play, Stop, Pause, UnPause, PlayOneShot };

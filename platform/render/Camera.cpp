@@ -4,6 +4,8 @@
 
 #include "platform/device/Device.h"
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/render/RenderFields.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 
@@ -139,4 +141,18 @@ void Camera::OnAfterFrame() {
     }
 }
 
+void Camera::Reflect(TypeBuilder<Camera>& type) {
+    type.Field("cullingMask", &Camera::_cullingMask)
+        .Field("clearFlags", &Camera::_clearFlags)
+        .Field("backgroundColor", &Camera::_backgroundColor)
+        .Field("fieldOfView", &Camera::_fieldOfView)
+        .Field("orthographic", &Camera::_orthographic)
+        .Field("orthographicSize", &Camera::_orthographicSize)
+        .Field("nearClipPlane", &Camera::_nearClipPlane)
+        .Field("farClipPlane", &Camera::_farClipPlane)
+        .Field("depth", &Camera::_depth);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::Camera);

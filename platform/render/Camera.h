@@ -20,8 +20,13 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
+
 class Camera : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Camera>& type);
+
     // After every game behaviour, so that the frame's end-of-frame render sees the frame's changes.
     static constexpr int ExecutionOrder = 1'000'000;
     static constexpr size_t kKeptRenders = 64;

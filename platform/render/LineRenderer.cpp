@@ -1,6 +1,8 @@
 #include "platform/render/LineRenderer.h"
 
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/render/RenderFields.h"
 
 namespace platform {
 
@@ -24,4 +26,23 @@ void LineRenderer::SetPosition(int index, const glm::vec3& position) {
     _positions[static_cast<size_t>(index)] = position;
 }
 
+void LineStyle::Reflect(TypeBuilder<LineStyle>& type) {
+    type.Field("startWidth", &LineStyle::startWidth)
+        .Field("endWidth", &LineStyle::endWidth)
+        .Field("widthMultiplier", &LineStyle::widthMultiplier)
+        .Field("startColor", &LineStyle::startColor)
+        .Field("endColor", &LineStyle::endColor);
+}
+
+void LineRenderer::Reflect(TypeBuilder<LineRenderer>& type) {
+    type.Base<Renderer>()
+        .Property("positions", &LineRenderer::Positions, &LineRenderer::SetPositions)
+        .Field("style", &LineRenderer::_style)
+        .Field("useWorldSpace", &LineRenderer::_useWorldSpace)
+        .Field("loop", &LineRenderer::_loop);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::LineRenderer);
+SKYDASH_REGISTER_STRUCT(platform::LineStyle);

@@ -11,8 +11,13 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
+
 class LineRenderer : public Renderer {
 public:
+    static void Reflect(TypeBuilder<LineRenderer>& type);
+
     int PositionCount() const { return static_cast<int>(_positions.size()); }
     // New positions are at the origin; a negative count counts as 0.
     void SetPositionCount(int count);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/render/RenderFields.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -78,4 +80,26 @@ void ParticleSystem::OnAfterFrame() {
     }
 }
 
+void ParticleSystem::MainModule::Reflect(TypeBuilder<MainModule>& type) {
+    type.Field("duration", &MainModule::duration)
+        .Field("loop", &MainModule::loop)
+        .Field("playOnAwake", &MainModule::playOnAwake)
+        .Field("startColor", &MainModule::startColor)
+        .Field("startSize", &MainModule::startSize)
+        .Field("startSpeed", &MainModule::startSpeed)
+        .Field("startLifetime", &MainModule::startLifetime)
+        .Field("simulationSpeed", &MainModule::simulationSpeed)
+        .Field("useUnscaledTime", &MainModule::useUnscaledTime);
+}
+
+void ParticleSystem::EmissionModule::Reflect(TypeBuilder<EmissionModule>& type) {
+    type.Field("enabled", &EmissionModule::enabled).Field("rateOverTime", &EmissionModule::rateOverTime);
+}
+
+void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& type) {
+    type.Field("main", &ParticleSystem::_main).Field("emission", &ParticleSystem::_emission);
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::ParticleSystem);

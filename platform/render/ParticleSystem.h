@@ -12,8 +12,13 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
+
 class ParticleSystem : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<ParticleSystem>& type);
+
     struct MainModule {
         float duration = 5;  // seconds of one cycle
         bool loop = true;
@@ -24,10 +29,14 @@ public:
         float startLifetime = 5;
         float simulationSpeed = 1;
         bool useUnscaledTime = false;
+
+        static void Reflect(TypeBuilder<MainModule>& type);
     };
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10;  // particles per second
+
+        static void Reflect(TypeBuilder<EmissionModule>& type);
     };
 
     MainModule& Main() { return _main; }

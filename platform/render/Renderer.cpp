@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/reflect/Reflect.h"
+#include "platform/render/RenderFields.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -52,4 +54,22 @@ bool Renderer::IsOwnInstance(const Material* material) const {
     return material && std::find(_instances.begin(), _instances.end(), material) != _instances.end();
 }
 
+void Renderer::Reflect(TypeBuilder<Renderer>& type) {
+    type.Property("enabled", &Renderer::IsEnabled, &Renderer::SetEnabled)
+        .Property("materials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials)
+        .Field("shadowCasting", &Renderer::_shadowCasting)
+        .Field("receiveShadows", &Renderer::_receiveShadows);
+}
+
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& type) {
+    type.Base<Renderer>();
+}
+
+void SkinnedMeshRenderer::Reflect(TypeBuilder<SkinnedMeshRenderer>& type) {
+    type.Base<Renderer>();
+}
+
 }  // namespace platform
+
+SKYDASH_REGISTER_COMPONENT(platform::MeshRenderer);
+SKYDASH_REGISTER_COMPONENT(platform::SkinnedMeshRenderer);

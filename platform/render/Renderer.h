@@ -16,10 +16,15 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
+
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
 class Renderer : public Component {
 public:
+    static void Reflect(TypeBuilder<Renderer>& type);
+
     static constexpr std::string_view kInstanceSuffix = " (Instance)";
 
     bool IsEnabled() const { return _enabled; }
@@ -68,9 +73,15 @@ private:
 };
 
 // A renderer of a static mesh.
-class MeshRenderer : public Renderer {};
+class MeshRenderer : public Renderer {
+public:
+    static void Reflect(TypeBuilder<MeshRenderer>& type);
+};
 
 // A renderer of a mesh deformed by bones (the runners' skins).
-class SkinnedMeshRenderer : public Renderer {};
+class SkinnedMeshRenderer : public Renderer {
+public:
+    static void Reflect(TypeBuilder<SkinnedMeshRenderer>& type);
+};
 
 }  // namespace platform

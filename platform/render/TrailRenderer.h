@@ -12,8 +12,13 @@
 
 namespace platform {
 
+template <class T>
+class TypeBuilder;
+
 class TrailRenderer : public Renderer {
 public:
+    static void Reflect(TypeBuilder<TrailRenderer>& type);
+
     // Seconds a point lives.
     float Time() const { return _time; }
     void SetTime(float seconds) { _time = seconds; }
