@@ -1,10 +1,12 @@
 #pragma once
-// The state the engine keeps for drawing: the active render texture and the pool of temporary render textures.
+// The state the engine keeps for drawing: the active render texture, the pool of temporary render textures and the
+// scene-wide render settings (fog, skybox).
 // Game code reaches it through RenderTexture's statics and Graphics; the app and tests may make their own and set
 // it current, otherwise a process-wide one is made on first use.
 
 #include <memory>
 
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RenderTexturePool.h"
 
@@ -26,10 +28,12 @@ public:
     RenderTexturePool& TexturePool() { return _pool; }
     const std::shared_ptr<RenderTexture>& ActiveTexture() const { return _active; }
     void SetActiveTexture(std::shared_ptr<RenderTexture> texture) { _active = std::move(texture); }
+    RenderSettings& Settings() { return _settings; }
 
 private:
     RenderTexturePool _pool;
     std::shared_ptr<RenderTexture> _active;
+    RenderSettings _settings;
 };
 
 }  // namespace platform

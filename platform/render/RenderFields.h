@@ -7,6 +7,7 @@
 
 #include "platform/render/AssetFieldTraits.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/Renderer.h"
@@ -29,6 +30,18 @@ struct EnumNames<ShadowCastingMode> {
                                                                {ShadowCastingMode::On, "On"},
                                                                {ShadowCastingMode::TwoSided, "TwoSided"},
                                                                {ShadowCastingMode::ShadowsOnly, "ShadowsOnly"}};
+};
+
+template <>
+struct EnumNames<LightType> {
+    static constexpr EnumEntry<LightType> Entries[] = {
+        {LightType::Directional, "Directional"}, {LightType::Point, "Point"}, {LightType::Spot, "Spot"}};
+};
+
+template <>
+struct EnumNames<LightShadows> {
+    static constexpr EnumEntry<LightShadows> Entries[] = {
+        {LightShadows::None, "None"}, {LightShadows::Hard, "Hard"}, {LightShadows::Soft, "Soft"}};
 };
 
 struct SpriteNaming {

@@ -12,6 +12,7 @@
 #include "platform/loop/Host.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/ParticleSystem.h"
@@ -46,7 +47,7 @@ protected:
           "children": [{"name": "Preview Camera", "components": [
             {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [1, 1, 1, 0],
                                           "cullingMask": 512, "orthographic": true}},
-            {"type": "AudioListener"}]}]})");
+            {"type": "AudioListener"}, {"type": "Light", "fields": {"shadows": "Hard", "intensity": 1.2}}]}]})");
         AnimatorControllerLibrary::SetCurrent(&_controllers);
         MaterialLibrary::SetCurrent(&_materials);
         AudioLibrary::SetCurrent(&_audio);
@@ -102,6 +103,10 @@ TEST_F(PlacedModelsTest, ATemplateSetsEveryFieldFromNamesOfAssets) {
     EXPECT_EQ(camera->CullingMask(), 512u);
     camera->Render();
     EXPECT_TRUE(camera->LastRender()->Drew(runner));
+    auto* sun = camera->GetComponent<Light>();
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->Shadows(), LightShadows::Hard);
+    EXPECT_FLOAT_EQ(sun->Intensity(), 1.2f);
 
     // Saving writes the names back.
     auto saved = TypeOf<Animator>().SaveFields(animator);
