@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/content/ContentLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -32,6 +33,15 @@ int Play(const PlayOptions& options) {
     platform::Host& host = runtime->GetHost();
     std::printf("start: seed %llu, data %s\n", static_cast<unsigned long long>(runtime->Seed()),
                 settings.dataDir.string().c_str());
+
+    try {
+        platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
+        host.Scenes().LoadScene(0);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "skydash: cannot load the scenes: %s\n", e.what());
+        return 1;
+    }
+    std::printf("scene: %s\n", host.Scenes().ActiveScene().Name().c_str());
 
     if (options.frames) {
         host.StepFrames(*options.frames);

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/content/Resources.h"
+#include "platform/log/Log.h"
+#include "platform/reflect/Reflect.h"
+
+SKYDASH_REGISTER_ASSET(Orvane::Services::UI::Console::ConsoleTagEnablerObject);
+SKYDASH_REGISTER_STRUCT(Orvane::Services::UI::Console::ConsoleTagEnablerObject::TagEnabler);
+
 namespace Orvane::Services::UI::Console {
 
 void ConsoleTagEnablerObject::CreateDictionary() {
@@ -59,9 +66,24 @@ void ConsoleTagEnablerObject::SetAllTags(bool enabled) {
     for (size_t i = 0; i < kLogSourceNames.size(); ++i) EnableTag(static_cast<LogSource>(i), enabled);
 }
 
+void ConsoleTagEnablerObject::TagEnabler::Reflect(platform::TypeBuilder<TagEnabler>& type) {
+    type.Field("source", &TagEnabler::source).Field("enabled", &TagEnabler::enabled);
+}
+
+void ConsoleTagEnablerObject::Reflect(platform::TypeBuilder<ConsoleTagEnablerObject>& type) {
+    type.Field("TagsEnabled", &ConsoleTagEnablerObject::TagsEnabled)
+        .Field("CustomFlagKey", &ConsoleTagEnablerObject::CustomFlagKey)
+        .Field("CustomTagsEnabled", &ConsoleTagEnablerObject::CustomTagsEnabled);
+}
+
 std::shared_ptr<ConsoleTagEnablerObject> ConsoleTagEnablerObject::LoadShipped() {
-    // Settings assets come from the content folder once the resource loader exists.
-    return nullptr;
+    try {
+        return platform::Resources::Load<ConsoleTagEnablerObject>(kResourcePath);
+    } catch (const std::exception& e) {
+        // The log must work without it: the caller falls back to the defaults.
+        platform::Log::Error(e.what());
+        return nullptr;
+    }
 }
 
 }  // namespace Orvane::Services::UI::Console

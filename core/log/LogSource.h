@@ -2,7 +2,10 @@
 // The source tags of the publisher code's log lines.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "platform/reflect/EnumNames.h"
 
 namespace Orvane::Services::UI::Console {
 
@@ -34,3 +37,16 @@ inline std::string_view LogSourceName(LogSource source) {
 }
 
 }  // namespace Orvane::Services::UI::Console
+
+// Settings assets write tags by member name.
+template <>
+struct platform::EnumNames<Orvane::Services::UI::Console::LogSource> {
+    using LogSource = Orvane::Services::UI::Console::LogSource;
+    static constexpr auto Entries = [] {
+        std::array<EnumEntry<LogSource>, Orvane::Services::UI::Console::kLogSourceNames.size()> entries{};
+        for (size_t i = 0; i < entries.size(); ++i) {
+            entries[i] = {static_cast<LogSource>(i), Orvane::Services::UI::Console::kLogSourceNames[i]};
+        }
+        return entries;
+    }();
+};

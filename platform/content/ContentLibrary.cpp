@@ -126,8 +126,8 @@ public:
     ObjectLoader(ContentLibrary& library, Scene& scene, SceneObject* parent)
         : _library(library), _scene(scene), _topParent(parent) {}
 
-    SceneObject& Build(const JSONNode& spec, SceneObject* parent, LoadContext& context, bool templateRoot) {
-        const JSONObject& object = ExpectObject(spec, "an object", context);
+    SceneObject& Build(const JSONNode& description, SceneObject* parent, LoadContext& context, bool templateRoot) {
+        const JSONObject& object = ExpectObject(description, "an object", context);
         JSONNodePtr name = object.GetNode("name");
         JSONNodePtr templateName = object.GetNode("template");
         // Named as it will be until it exists ("?" while its name is unknown), then by its real path.
@@ -162,26 +162,23 @@ public:
         _made.clear();
     }
 
-    std::string TemplateFile(std::string_view name, LoadContext& context) {
+    SceneObject& BuildTemplate(const std::string& name, SceneObject* parent, LoadContext& context) {
+        const ContentLibrary::Template* found = nullptr;
         try {
-            return _library.TemplateFile(name);
+            found = _library.FindTemplate(name);
         } catch (const PathError& e) {
             context.Fail(fmt::format("the template name '{}' is refused: {}", name, e.what()));
         }
-    }
-
-    SceneObject& BuildTemplate(const std::string& name, SceneObject* parent, LoadContext& context) {
-        const std::string file = TemplateFile(name, context);
-        if (!_library.HasTemplate(name)) {
-            context.Fail(fmt::format("the template '{}' resolves to nothing (no {})", name, file));
+        if (!found) {
+            context.Fail(fmt::format("the template '{}' resolves to nothing (no {}/{}.json)", name,
+                                     ContentLibrary::kTemplates, name));
         }
         if (std::find(_templates.begin(), _templates.end(), name) != _templates.end()) {
             context.Fail(fmt::format("the template '{}' contains itself", name));
         }
-        JSONNodePtr root = _library.ReadJSON(file);
-        LoadContext nested = context.Nested(file);
+        LoadContext nested = context.Nested(found->file);
         _templates.push_back(name);
-        SceneObject& made = Build(*root, parent, nested, true);
+        SceneObject& made = Build(*found->root, parent, nested, true);
         _templates.pop_back();
         return made;
     }
@@ -193,12 +190,12 @@ private:
         return made;
     }
 
-    void Apply(const JSONObject& spec, SceneObject& object, LoadContext& context) {
-        if (JSONNodePtr tag = spec.GetNode("tag")) {
+    void Apply(const JSONObject& description, SceneObject& object, LoadContext& context) {
+        if (JSONNodePtr tag = description.GetNode("tag")) {
             std::string text = ReadString(*tag, "tag", context);
             object.SetTag(text.empty() ? std::string(SceneObject::kUntagged) : std::move(text));
         }
-        if (JSONNodePtr layer = spec.GetNode("layer")) {
+        if (JSONNodePtr layer = description.GetNode("layer")) {
             auto scope = context.Field("layer");
             int value = 0;
             FieldTraits<int>::Load(*layer, value, context);
@@ -206,45 +203,45 @@ private:
                 context.Fail(fmt::format("{} is not a layer 0-31", value));
             object.SetLayer(value);
         }
-        if (JSONNodePtr active = spec.GetNode("active")) {
+        if (JSONNodePtr active = description.GetNode("active")) {
             auto scope = context.Field("active");
             bool value = true;
             FieldTraits<bool>::Load(*active, value, context);
             object.SetActive(value);
         }
         Transform& transform = object.GetTransform();
-        if (JSONNodePtr position = spec.GetNode("position")) {
+        if (JSONNodePtr position = description.GetNode("position")) {
             auto scope = context.Field("position");
             glm::vec3 value = transform.LocalPosition();
             FieldTraits<glm::vec3>::Load(*position, value, context);
             transform.SetLocalPosition(value);
         }
-        if (JSONNodePtr rotation = spec.GetNode("rotation")) {
+        if (JSONNodePtr rotation = description.GetNode("rotation")) {
             auto scope = context.Field("rotation");
             glm::quat value = transform.LocalRotation();
             FieldTraits<glm::quat>::Load(*rotation, value, context);
             transform.SetLocalRotation(value);
         }
-        if (JSONNodePtr scale = spec.GetNode("scale")) {
+        if (JSONNodePtr scale = description.GetNode("scale")) {
             auto scope = context.Field("scale");
             glm::vec3 value = transform.LocalScale();
             FieldTraits<glm::vec3>::Load(*scale, value, context);
             transform.SetLocalScale(value);
         }
-        if (JSONNodePtr components = spec.GetNode("components")) {
+        if (JSONNodePtr components = description.GetNode("components")) {
             if (!components->IsArray()) reflect_detail::Expected(*components, "\"components\" as an array", context);
             for (int i = 0; i < components->Count(); ++i) AddComponent((*components)[i], i, object, context);
         }
-        if (JSONNodePtr children = spec.GetNode("children")) {
+        if (JSONNodePtr children = description.GetNode("children")) {
             if (!children->IsArray()) reflect_detail::Expected(*children, "\"children\" as an array", context);
             for (int i = 0; i < children->Count(); ++i) Build((*children)[i], &object, context, false);
         }
     }
 
-    void AddComponent(const JSONNode& spec, int index, SceneObject& object, LoadContext& context) {
+    void AddComponent(const JSONNode& description, int index, SceneObject& object, LoadContext& context) {
         std::string label = fmt::format("#{}", index);
         auto indexScope = context.Component(label);
-        const JSONObject& entry = ExpectObject(spec, "a component", context);
+        const JSONObject& entry = ExpectObject(description, "a component", context);
         CheckKeys(entry, {"type", "enabled", "fields"}, "a component", context);
         JSONNodePtr typeNode = entry.GetNode("type");
         if (!typeNode) context.Fail("a component needs a \"type\"");
@@ -330,7 +327,8 @@ void ContentLibrary::AddBuildList(SceneManager& scenes) {
             // Loading the scene reports it again, where it matters.
             Log::Errorf("{}", e.what());
         }
-        scenes.AddToBuild(index, std::move(name), [this, file](Scene& scene) { BuildScene(scene, file); });
+        scenes.AddToBuild(index, std::move(name),
+                          [this, keep = weak_from_this().lock(), file](Scene& scene) { BuildScene(scene, file); });
     }
 }
 
@@ -383,9 +381,19 @@ std::string ContentLibrary::TemplateFile(std::string_view name) const {
         .generic_string();
 }
 
-bool ContentLibrary::HasTemplate(std::string_view name) const {
+const ContentLibrary::Template* ContentLibrary::FindTemplate(std::string_view name) {
+    const std::string key(name);
+    if (auto it = _templates.find(key); it != _templates.end()) return &it->second;
     std::error_code ec;
+    if (!std::filesystem::is_regular_file(TemplatePath(name), ec)) return nullptr;
+    const std::string file = TemplateFile(name);
+    return &_templates.emplace(key, Template{file, ReadJSON(file)}).first->second;
+}
+
+bool ContentLibrary::HasTemplate(std::string_view name) {
     try {
+        if (_templates.count(std::string(name))) return true;
+        std::error_code ec;
         return std::filesystem::is_regular_file(TemplatePath(name), ec);
     } catch (const PathError&) {
         return false;

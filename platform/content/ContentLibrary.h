@@ -35,7 +35,7 @@ class Scene;
 class SceneManager;
 class SceneObject;
 
-class ContentLibrary {
+class ContentLibrary : public std::enable_shared_from_this<ContentLibrary> {
 public:
     static constexpr std::string_view kBuildList = "scenes.json";
     static constexpr std::string_view kTemplates = "templates";
@@ -58,7 +58,8 @@ public:
 
     // Puts every scene of the build list in the manager's build, in order from index 0; each scene's name is the
     // "name" of its file (the file's stem when it has none or cannot be read, so that loading it reports why).
-    // Throws ContentError when the list itself is missing or malformed.
+    // Throws ContentError when the list itself is missing or malformed. The builders use this library: one held by
+    // a shared_ptr is kept alive by them, any other must outlive the scene manager.
     void AddBuildList(SceneManager& scenes);
     // Fills the scene from its file (a scene load's builder).
     void BuildScene(Scene& scene, const std::string& file);
@@ -66,7 +67,7 @@ public:
     // A new instance of content/templates/<name>.json as the last child of `parent`, or a root of the active scene
     // when parent is null; its behaviours get OnCreate after every field of the instance is set.
     SceneObject& Instantiate(std::string_view name, SceneObject* parent = nullptr);
-    bool HasTemplate(std::string_view name) const;
+    bool HasTemplate(std::string_view name);
 
     // The settings asset of content/resources/<path>.json, made on first use and shared; null when there is no
     // such file. Throws ContentError for a malformed file or one whose type is not a registered settings asset.
@@ -84,13 +85,21 @@ public:
 private:
     [[noreturn]] void ThrowWrongAssetType(std::string_view path, const std::type_info& wanted,
                                           const std::type_info& found) const;
+    struct Template {
+        std::string file;  // under the content folder, for messages
+        Orvane::Libs::JSON::JSONNodePtr root;
+    };
     std::filesystem::path TemplatePath(std::string_view name) const;
     std::string TemplateFile(std::string_view name) const;
+    // The parsed template, kept by name so that instantiating it again touches no file; null when there is no such
+    // file. Throws PathError for a name that leaves the templates folder and ContentError for a malformed file.
+    const Template* FindTemplate(std::string_view name);
 
     ContentFolder _folder;
     std::mutex _mutex;  // guards the two caches: assets may be loaded from any thread
     std::unordered_map<std::string, Orvane::Libs::JSON::JSONNodePtr> _files;
     std::unordered_map<std::string, std::shared_ptr<SettingsAsset>> _assets;
+    std::unordered_map<std::string, Template> _templates;  // main thread only, like every scene call
 
     friend class ObjectLoader;
 };

@@ -17,6 +17,7 @@ TEST(Play, RunsForTheGivenVirtualTimeAndSummarises) {
         RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--frames", "90", "--seed", "3"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("start: seed 3"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("scene: Splash"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("summary: frames 90, virtual 1.50 s"), std::string::npos) << result.out;
     EXPECT_TRUE(std::filesystem::exists(data / "store.db"));
 }

@@ -88,3 +88,21 @@ TEST(ConsoleTagEnablerObject, SetTagAppendsAMissingEntryAndGetTagsKeepsTheLastOn
     asset.SetAllTags(true);
     EXPECT_TRUE(asset.IsTagEnabled(LogSource::ABTesting));
 }
+
+TEST(ConsoleTagEnablerObject, TheShippedAssetHasEveryTagOffAndCustomTagsOn) {
+    std::shared_ptr<ConsoleTagEnablerObject> shipped = ConsoleTagEnablerObject::LoadShipped();
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_TRUE(shipped->TagsEnabled.has_value());
+    ASSERT_EQ(shipped->TagsEnabled->size(), kLogSourceNames.size());
+    for (size_t i = 0; i < kLogSourceNames.size(); ++i) {
+        EXPECT_EQ((*shipped->TagsEnabled)[i].source, static_cast<LogSource>(i));
+        EXPECT_FALSE((*shipped->TagsEnabled)[i].enabled) << kLogSourceNames[i];
+    }
+    EXPECT_TRUE(shipped->CustomTagsEnabled);
+    EXPECT_EQ(shipped->CustomFlagKey, "CUSTOM_FLAGS_ENABLED");
+
+    // The facade loads that same asset when none is set.
+    ZorbelLog::SetConsoleTagEnablerObject(nullptr);
+    EXPECT_EQ(&ZorbelLog::consoleTagEnablerObject(), shipped.get());
+    ZorbelLog::SetConsoleTagEnablerObject(nullptr);
+}

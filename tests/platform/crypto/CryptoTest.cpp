@@ -88,11 +88,12 @@ TEST(Md5Test, DigestsThePublishedTexts) {
 
 TEST(SecureRandomTest, DrawsFreshBytesOfTheAskedLength) {
     EXPECT_TRUE(SecureRandom::Bytes(0).empty());
-    std::set<std::vector<uint8_t>> draws;
+    // Kept as text: g++ 12 at -O3 misreads the byte-vector ordering a std::set of vectors needs.
+    std::set<std::string> draws;
     for (int i = 0; i < 8; ++i) {
         const auto bytes = SecureRandom::Bytes(32);
         ASSERT_EQ(bytes.size(), 32u);
-        draws.insert(bytes);
+        draws.insert(std::string(bytes.begin(), bytes.end()));
     }
     EXPECT_EQ(draws.size(), 8u);
 }

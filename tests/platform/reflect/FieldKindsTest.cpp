@@ -18,6 +18,17 @@ namespace reflecttest {
 enum class Weather { Sun = 0, Rain = 3, Snow = 7 };
 enum class Plain : uint8_t { A, B };
 
+}  // namespace reflecttest
+
+// Before any use of the enum as a field, like every specialisation.
+template <>
+struct platform::EnumNames<reflecttest::Weather> {
+    static constexpr EnumEntry<reflecttest::Weather> Entries[] = {
+        {reflecttest::Weather::Sun, "Sun"}, {reflecttest::Weather::Rain, "Rain"}, {reflecttest::Weather::Snow, "Snow"}};
+};
+
+namespace reflecttest {
+
 struct Inner {
     int32_t count = 5;
     std::string label = "inner";
@@ -81,12 +92,6 @@ struct Everything {
 };
 
 }  // namespace reflecttest
-
-template <>
-struct platform::EnumNames<reflecttest::Weather> {
-    static constexpr EnumEntry<reflecttest::Weather> Entries[] = {
-        {reflecttest::Weather::Sun, "Sun"}, {reflecttest::Weather::Rain, "Rain"}, {reflecttest::Weather::Snow, "Snow"}};
-};
 
 using reflecttest::Everything;
 

@@ -1,0 +1,84 @@
+#pragma once
+// XML text of any type that lists its fields (a registered struct or settings asset), through the registry's field
+// list of the type. The form:
+//
+//   <?xml version="1.0"?>
+//   <TagEnabler>                       the type's short name
+//     <source>Shop</source>            one element per field, in field order, with the field's text
+//     <enabled>true</enabled>
+//   </TagEnabler>
+//
+// Numbers are written as in JSON, booleans as true/false, enums by member name (a number reads too), vectors,
+// rotations (Euler degrees) and colours as lists. A list is an element holding one child per item, named after the
+// item's type for structs and "item" otherwise; a nested struct is an element holding its fields. An empty optional
+// (or reference) is written as the field's element with nil="true". Reading leaves fields without an element at
+// their defaults.
+//
+// Errors: a missing object throws ArgumentNullException ("obj"), missing text ArgumentNullException ("xml"),
+// malformed text or a value that does not fit its field XmlException, and a root element that names another type
+// InvalidCastException.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "platform/reflect/Reflect.h"
+
+namespace Orvane::Tools::Class {
+
+// A required argument was missing.
+class ArgumentNullException : public std::invalid_argument {
+public:
+    explicit ArgumentNullException(std::string paramName)
+        : std::invalid_argument("the argument '" + paramName + "' is missing"), _paramName(std::move(paramName)) {}
+    const std::string& ParamName() const { return _paramName; }
+
+private:
+    std::string _paramName;
+};
+
+// A value is not of the type asked for.
+class InvalidCastException : public std::bad_cast {
+public:
+    explicit InvalidCastException(std::string message) : _message(std::move(message)) {}
+    const char* what() const noexcept override { return _message.c_str(); }
+
+private:
+    std::string _message;
+};
+
+// XML text that cannot be read, or holds a value its field cannot take.
+class XmlException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SerializeUtils {
+public:
+    template <class T>
+    static std::string XmlSerialize(const T* obj) {
+        static_assert(!std::is_base_of_v<platform::Component, T>, "components are not serialised to XML");
+        if (!obj) throw ArgumentNullException("obj");
+        return WriteXml(platform::TypeOf<T>(), obj);
+    }
+
+    template <class T>
+    static T XmlDeserialize(const char* xml) {
+        if (!xml) throw ArgumentNullException("xml");
+        return XmlDeserialize<T>(std::string_view(xml));
+    }
+    template <class T>
+    static T XmlDeserialize(std::string_view xml) {
+        static_assert(!std::is_base_of_v<platform::Component, T>, "components are not serialised to XML");
+        T value{};
+        ReadXml(platform::TypeOf<T>(), &value, xml);
+        return value;
+    }
+
+    // The same for a type known only by its description; instance points to an object of that type.
+    static std::string WriteXml(const platform::TypeInfo& type, const void* instance);
+    static void ReadXml(const platform::TypeInfo& type, void* instance, std::string_view xml);
+};
+
+}  // namespace Orvane::Tools::Class
