@@ -11,7 +11,8 @@ AnimatorControllerLibrary* g_current = nullptr;
 
 }  // namespace
 
-AnimatorControllerLibrary::AnimatorControllerLibrary(ContentFolder content) : _content(std::move(content)) {}
+AnimatorControllerLibrary::AnimatorControllerLibrary(const ContentFolder& content)
+    : _folder(content.Root() / "animators") {}
 
 AnimatorControllerLibrary::~AnimatorControllerLibrary() {
     if (g_current == this) g_current = nullptr;
@@ -32,7 +33,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Load(std::s
     std::string key(name);
     try {
         if (key.empty()) throw std::invalid_argument("no name");
-        std::string text = _content.ReadText(std::filesystem::path("animators") / (key + ".json"));
+        std::string text = _folder.ReadText(key + ".json");
         auto controller = AnimatorController::FromJSON(key, *Orvane::Libs::JSON::JSONNode::Parse(text));
         _controllers.emplace(key, controller);
         return controller;

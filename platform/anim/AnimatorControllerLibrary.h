@@ -1,6 +1,7 @@
 #pragma once
 // Animator controllers by name: `animators/<name>.json` of the content folder (the form is in
 // AnimatorController::FromJSON), read once and shared from then on; code may register controllers of its own.
+// Names are confined to animators/. Main thread only.
 
 #include <map>
 #include <memory>
@@ -14,7 +15,7 @@ namespace platform {
 
 class AnimatorControllerLibrary {
 public:
-    explicit AnimatorControllerLibrary(ContentFolder content);
+    explicit AnimatorControllerLibrary(const ContentFolder& content);
     ~AnimatorControllerLibrary();
     AnimatorControllerLibrary(const AnimatorControllerLibrary&) = delete;
     AnimatorControllerLibrary& operator=(const AnimatorControllerLibrary&) = delete;
@@ -24,14 +25,14 @@ public:
     static void SetCurrent(AnimatorControllerLibrary* library);
 
     // Null, with an error line naming the controller and the fault, when the file is missing, is not JSON, does
-    // not describe a controller, or the name would leave the content folder. Failures are not kept: a later call
+    // not describe a controller, or the name would leave animators/. Failures are not kept: a later call
     // reads the file again.
     std::shared_ptr<const AnimatorController> Load(std::string_view name);
     // Replaces a controller of the same name.
     void Register(std::shared_ptr<const AnimatorController> controller);
 
 private:
-    ContentFolder _content;
+    Folder _folder;  // animators/ of the content folder: names cannot leave it
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> _controllers;
 };
 

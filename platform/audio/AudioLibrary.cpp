@@ -15,7 +15,8 @@ AudioLibrary* g_current = nullptr;
 
 }  // namespace
 
-AudioLibrary::AudioLibrary(ContentFolder content) : _content(std::move(content)) {}
+AudioLibrary::AudioLibrary(const ContentFolder& content)
+    : _clipFolder(content.Root() / "audio"), _mixerFolder(content.Root() / "audio" / "mixers") {}
 
 AudioLibrary::~AudioLibrary() {
     if (g_current == this) g_current = nullptr;
@@ -36,8 +37,7 @@ AudioClipPtr AudioLibrary::LoadClip(std::string_view name) {
     std::string key(name);
     try {
         if (key.empty()) throw std::invalid_argument("no name");
-        JSON::JSONNodePtr root =
-            JSON::JSONNode::Parse(_content.ReadText(std::filesystem::path("audio") / (key + ".json")));
+        JSON::JSONNodePtr root = JSON::JSONNode::Parse(_clipFolder.ReadText(key + ".json"));
         const JSON::JSONNode& node = *root;
         if (!node.IsObject() || !node["length"].IsNumber()) throw std::invalid_argument("\"length\" must be a number");
         int channels = node.Has("channels") ? node["channels"].AsInt() : 2;
@@ -59,8 +59,7 @@ std::shared_ptr<AudioMixer> AudioLibrary::LoadMixer(std::string_view name) {
     std::string key(name);
     try {
         if (key.empty()) throw std::invalid_argument("no name");
-        JSON::JSONNodePtr root =
-            JSON::JSONNode::Parse(_content.ReadText(std::filesystem::path("audio") / "mixers" / (key + ".json")));
+        JSON::JSONNodePtr root = JSON::JSONNode::Parse(_mixerFolder.ReadText(key + ".json"));
         auto mixer = AudioMixer::FromJSON(key, *root);
         _mixers.emplace(key, mixer);
         return mixer;

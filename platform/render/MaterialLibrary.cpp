@@ -42,7 +42,7 @@ void ReadSection(const JSON::JSONNode& root, std::string_view section, int minCo
 
 }  // namespace
 
-MaterialLibrary::MaterialLibrary(ContentFolder content) : _content(std::move(content)) {}
+MaterialLibrary::MaterialLibrary(const ContentFolder& content) : _folder(content.Root() / "materials") {}
 
 MaterialLibrary::~MaterialLibrary() {
     if (g_current == this) g_current = nullptr;
@@ -82,8 +82,7 @@ std::shared_ptr<Material> MaterialLibrary::Load(std::string_view name) {
     std::string key(name);
     try {
         if (key.empty()) throw std::invalid_argument("no name");
-        JSON::JSONNodePtr root =
-            JSON::JSONNode::Parse(_content.ReadText(std::filesystem::path("materials") / (key + ".json")));
+        JSON::JSONNodePtr root = JSON::JSONNode::Parse(_folder.ReadText(key + ".json"));
         auto material = FromJSON(key, *root);
         _materials.emplace(key, material);
         return material;

@@ -1,7 +1,7 @@
 #pragma once
 // Shared materials by name: `materials/<name>.json` of the content folder, read once and shared from then on (the
 // material the file describes is the asset every renderer that names it draws with). Code may register materials of
-// its own. Form (every member optional):
+// its own. Names are confined to materials/. Main thread only. Form (every member optional):
 //   {"shader": "Standard", "floats": {"_Exponent": 1.5}, "colors": {"_Color": [1, 0, 0, 1]},
 //    "vectors": {"_Offset": [0, 0, 0, 0]}}
 
@@ -21,7 +21,7 @@ namespace platform {
 
 class MaterialLibrary {
 public:
-    explicit MaterialLibrary(ContentFolder content);
+    explicit MaterialLibrary(const ContentFolder& content);
     ~MaterialLibrary();
     MaterialLibrary(const MaterialLibrary&) = delete;
     MaterialLibrary& operator=(const MaterialLibrary&) = delete;
@@ -33,14 +33,14 @@ public:
     // A material named `name` from the JSON form above; throws std::invalid_argument naming the faulty member.
     static std::shared_ptr<Material> FromJSON(std::string name, const Orvane::Libs::JSON::JSONNode& root);
 
-    // Null, with an error line naming it and the fault, when missing or malformed (names that would leave the
-    // content folder included). Failures are not kept.
+    // Null, with an error line naming it and the fault, when missing or malformed (names that would leave
+    // materials/ included). Failures are not kept.
     std::shared_ptr<Material> Load(std::string_view name);
     // Replaces one of the same name.
     void Register(std::shared_ptr<Material> material);
 
 private:
-    ContentFolder _content;
+    Folder _folder;  // materials/ of the content folder: names cannot leave it
     std::map<std::string, std::shared_ptr<Material>, std::less<>> _materials;
 };
 

@@ -12,11 +12,10 @@ namespace JSON = Orvane::Libs::JSON;
 namespace {
 
 SpriteLibrary* g_current = nullptr;
-const std::filesystem::path kFolder = "sprites";
 
 }  // namespace
 
-SpriteLibrary::SpriteLibrary(ContentFolder content) : _content(std::move(content)) {}
+SpriteLibrary::SpriteLibrary(const ContentFolder& content) : _folder(content.Root() / "sprites") {}
 
 SpriteLibrary::~SpriteLibrary() {
     if (g_current == this) g_current = nullptr;
@@ -57,7 +56,7 @@ std::shared_ptr<Texture2D> SpriteLibrary::LoadTexture(const std::filesystem::pat
     std::string key = relative.generic_string();
     if (auto found = _textures.find(key); found != _textures.end()) return found->second;
     try {
-        std::vector<uint8_t> bytes = _content.ReadBytes(kFolder / relative);
+        std::vector<uint8_t> bytes = _folder.ReadBytes(relative);
         auto texture = std::make_shared<Texture2D>(2, 2);
         if (!texture->LoadImage(bytes)) throw std::runtime_error("not a PNG or JPEG image of a possible size");
         texture->SetName(relative.stem().string());
@@ -70,16 +69,16 @@ std::shared_ptr<Texture2D> SpriteLibrary::LoadTexture(const std::filesystem::pat
 }
 
 std::shared_ptr<Sprite> SpriteLibrary::Read(const std::string& name) {
-    std::filesystem::path description = kFolder / (name + ".json");
-    if (!_content.Exists(description)) {
+    std::filesystem::path description = name + ".json";
+    if (!_folder.Exists(description)) {
         std::filesystem::path image = name + ".png";
-        if (!_content.Exists(kFolder / image)) throw std::runtime_error("no sprites/" + name + ".json or .png");
+        if (!_folder.Exists(image)) throw std::runtime_error("no sprites/" + name + ".json or .png");
         std::shared_ptr<Texture2D> texture = LoadTexture(image);
         if (!texture) return nullptr;
         return Sprite::Create(texture,
                               Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())));
     }
-    JSON::JSONNodePtr root = JSON::JSONNode::Parse(_content.ReadText(description));
+    JSON::JSONNodePtr root = JSON::JSONNode::Parse(_folder.ReadText(description));
     const JSON::JSONNode& node = *root;
     if (!node.IsObject() || !node["texture"].IsString()) throw std::runtime_error("\"texture\" must name an image");
     std::shared_ptr<Texture2D> texture = LoadTexture(node["texture"].AsString());

@@ -415,8 +415,10 @@ TEST_F(AnimatorTest, ControllersAreReadOnceAndFaultyFilesAreRefusedNamingTheFaul
         {"twice", R"({"parameters": [{"name": "P"}, {"name": "P"}]})", "parameter 'P' is declared twice"},
         {"bad-type", R"({"parameters": [{"name": "P", "type": "colour"}]})", "parameters[0].type"},
         {"missing", nullptr, "animator controller 'missing'"},
-        {"../../escape", nullptr, "animator controller '../../escape'"},
+        {"../escape", nullptr, "animator controller '../escape'"},
     };
+    // A valid controller next to animators/ is still out of reach of names.
+    std::ofstream(_folder / "escape.json") << R"({"layers": [{"name": "L", "states": [{"name": "A"}]}]})";
     for (const Case& c : cases) {
         if (c.text) Write(c.name, c.text);
         LogCapture log;

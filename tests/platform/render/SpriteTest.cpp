@@ -63,10 +63,10 @@ TEST(Sprite, TheLibraryReadsSpritesFromImagesOrDescriptionsOnce) {
     LogCapture log;
     EXPECT_EQ(library.Load("too_big"), nullptr);
     EXPECT_EQ(library.Load("missing"), nullptr);
-    EXPECT_EQ(library.Load("../../outside"), nullptr);
+    EXPECT_EQ(library.Load("../outside"), nullptr);
     EXPECT_TRUE(log.Contains("does not lie inside", LogLevel::Error));
     EXPECT_TRUE(log.Contains("sprite 'missing'", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("sprite '../../outside'", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("sprite '../outside'", LogLevel::Error));
 }
 
 }  // namespace
