@@ -23,7 +23,7 @@ namespace {
 constexpr int64_t kMaxLoopsPerStep = 10000;
 
 std::string Label(int id, std::string_view name) {
-    return name.empty() ? "#" + std::to_string(id) : "'" + std::string(name) + "'";
+    return name.empty() ? fmt::format("#{}", id) : fmt::format("'{}'", name);
 }
 
 std::string_view TypeName(Type type) {
