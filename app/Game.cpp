@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/engine/MainThreadExecutor.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -37,6 +38,8 @@ int Play(const PlayOptions& options) {
     try {
         platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
         host.Scenes().LoadScene(0);
+        // Work handed over by other threads before the first scene asks for the executor runs from the first frame.
+        Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skydash: cannot load the scenes: %s\n", e.what());
         return 1;
