@@ -64,5 +64,6 @@ function(skydash_tests folder)
   target_link_libraries(tests_${name} PRIVATE skydash_test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(tests_${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 endfunction()

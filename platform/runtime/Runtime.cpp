@@ -27,6 +27,7 @@ Runtime::Runtime(RuntimeSettings settings) : _settings(std::move(settings)), _da
 
     _host = std::make_unique<Host>();
     _host->SetRealtime(_settings.realtime);
+    _input = std::make_unique<InputSystem>(*_host);
 
     _clock = std::make_unique<DeviceClock>();
     if (!_settings.timeZone.empty()) _clock->SetTimeZone(_settings.timeZone);
@@ -48,6 +49,7 @@ Runtime::Runtime(RuntimeSettings settings) : _settings(std::move(settings)), _da
 
 Runtime::~Runtime() {
     // Objects destroyed with the host may still write to the store and read the clock.
+    _input.reset();
     _host.reset();
     _http->CancelAll();
     HttpClient::SetCurrent(nullptr);

@@ -14,6 +14,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/files/DataFolder.h"
+#include "platform/input/InputSystem.h"
 #include "platform/loop/Host.h"
 #include "platform/net/HttpClient.h"
 #include "platform/store/KeyValueStore.h"
@@ -51,6 +52,7 @@ public:
     DeviceClock& Clock() { return *_clock; }
     Host& GetHost() { return *_host; }
     HttpClient& Http() { return *_http; }
+    InputSystem& Input() { return *_input; }
 
 private:
     RuntimeSettings _settings;
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<DeviceClock> _clock;
     std::shared_ptr<HttpClient> _http;
     std::unique_ptr<Host> _host;
+    std::unique_ptr<InputSystem> _input;
 };
 
 }  // namespace platform
