@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/reflect/ContentError.h"
+
 #include <stdexcept>
 
 #include "platform/reflect/Reflect.h"
@@ -58,9 +60,21 @@ TEST_F(PhysicsFieldsTest, ContentFilesPlaceCollidersAndBodies) {
 
 TEST_F(PhysicsFieldsTest, OutOfRangeValuesAreRefused) {
     SceneObject& object = Object("bad", glm::vec3(0));
-    EXPECT_THROW(Load(object, "SphereCollider", R"({"radius": -1})"), std::invalid_argument);
-    EXPECT_THROW(Load(object, "Rigidbody", R"({"mass": 0})"), std::invalid_argument);
-    EXPECT_THROW(Load(object, "CapsuleCollider", R"({"direction": 3})"), std::invalid_argument);
+    // Each refusal names the field it came from.
+    const std::pair<const char*, const char*> cases[] = {
+        {"SphereCollider", R"({"radius": -1})"},
+        {"Rigidbody", R"({"mass": 0})"},
+        {"CapsuleCollider", R"({"direction": 3})"},
+    };
+    for (const auto& [type, fields] : cases) {
+        try {
+            Load(object, type, fields);
+            ADD_FAILURE() << type << " accepted " << fields;
+        } catch (const platform::ContentError& e) {
+            const std::string field = std::string(fields).substr(2, std::string(fields).find('"', 2) - 2);
+            EXPECT_NE(std::string(e.what()).find("'" + field + "'"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
