@@ -1,0 +1,24 @@
+#include "game/race/FinishLineBehaviour.h"
+
+#include <algorithm>
+
+#include "game/race/PlayerBehaviour.h"
+#include "game/race/PlayerController.h"
+#include "platform/physics/Collider.h"
+
+SKYDASH_REGISTER_COMPONENT(FinishLineBehaviour);
+
+void FinishLineBehaviour::Reflect(platform::TypeBuilder<FinishLineBehaviour>& type) {
+    type.Field("_playerController", &FinishLineBehaviour::_playerController)
+        .Field("ListAllBehavoiour", &FinishLineBehaviour::ListAllBehavoiour);
+}
+
+void FinishLineBehaviour::OnTriggerEnter(platform::Collider& other) {
+    auto* runner = other.Object().GetComponent<PlayerBehaviour>();
+    if (!runner) return;
+    const bool crossed = std::any_of(ListAllBehavoiour.begin(), ListAllBehavoiour.end(),
+                                     [runner](const platform::Ref<PlayerBehaviour>& one) { return one == runner; });
+    if (crossed) return;
+    if (PlayerController* controller = _playerController.Get()) controller->PassFinishLine(*runner);
+    ListAllBehavoiour.emplace_back(runner);
+}

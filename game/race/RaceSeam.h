@@ -1,0 +1,36 @@
+#pragma once
+// Finds the component that implements one of the race's narrow interfaces to the rest of the game (the game flow,
+// the follow camera, the skills, the shop), in the current host's scenes, and remembers it while it lives. Those
+// parts are single instances elsewhere in the scene; the race only asks them for what it needs, and works on
+// without them (tests, the benchmark) where one is missing.
+
+#include <cstdint>
+
+#include "platform/loop/Host.h"
+#include "platform/loop/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneManager.h"
+
+template <class T>
+class RaceSeam {
+public:
+    // Null while the scenes hold none; a missing one is looked for at most once a frame.
+    T* Get() {
+        if (platform::Component* held = _held.Get(); held && !held->IsDestroyPending()) return dynamic_cast<T*>(held);
+        platform::Host* host = platform::Host::TryCurrent();
+        if (!host) return nullptr;
+        const int64_t frame = platform::Time::FrameCount();
+        if (_searched && frame == _searchedFrame) return nullptr;
+        _searched = true;
+        _searchedFrame = frame;
+        T* found = host->Scenes().FindObjectOfType<T>(true);
+        _held = dynamic_cast<platform::Component*>(found);
+        return found;
+    }
+
+private:
+    platform::Ref<platform::Component> _held;
+    bool _searched = false;
+    int64_t _searchedFrame = 0;
+};

@@ -1,0 +1,3 @@
+#include "game/race/TyrolienneBehaviour.h"
+
+SKYDASH_REGISTER_COMPONENT(TyrolienneBehaviour);
