@@ -684,6 +684,7 @@ platform::Routine PlayerBehaviour::EndOfRace(bool win, platform::Ref<platform::S
         for (size_t i = 0; i < _particleSystems.size(); ++i) StopEffect(i);
     }
     float f = 1;
+    bool stopped = false;  // the factor reached 0: the velocity was zeroed, and the glide is over
     for (bool first = true;; first = false) {
         if (!self || !_rigidbody) co_return;
         if (!first) {
@@ -697,9 +698,10 @@ platform::Routine PlayerBehaviour::EndOfRace(bool win, platform::Ref<platform::S
             }
         }
         const glm::vec3 v = _rigidbody->Velocity();
-        if (glm::length(v) < 0.2f) break;
+        if (stopped || glm::length(v) < 0.2f) break;
         _rigidbody->SetVelocity(v * f);
         // Never below 0: a negative factor would turn the runner round and speed it up without end.
+        stopped = f == 0;
         f = std::max(f - 0.01f, 0.0f);
         co_await platform::NextFrame{};
     }
