@@ -111,6 +111,8 @@ void PlayerBehaviour::Reflect(platform::TypeBuilder<PlayerBehaviour>& type) {
         .Field("_isDead", &PlayerBehaviour::_isDead)
         .Field("_wallJumpingRight", &PlayerBehaviour::_wallJumpingRight)
         .Field("_isGoingForward", &PlayerBehaviour::_isGoingForward)
+        .Field("_stopMoving", &PlayerBehaviour::_stopMoving)
+        .Field("_winning", &PlayerBehaviour::_winning)
         .Field("_launchingAttack", &PlayerBehaviour::_launchingAttack)
         .Field("_goingToTyrolienne", &PlayerBehaviour::_goingToTyrolienne)
         .Field("_onTyrolienne", &PlayerBehaviour::_onTyrolienne)
