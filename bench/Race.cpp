@@ -1,0 +1,239 @@
+// One physics step of a classic race: 11 runners of the shipped template, driven by the race director, on a track
+// of 100 colliders (ten pieces of ten: floor, side walls, a wall beside the lanes, a hurdle, a slider, a glass pane,
+// a boost pad, a zipline; every second piece mirrored). Timed from the start of the step to the end of its events,
+// and split into the runners' physics updates (their ray casts and state rules) and the rest (the simulation and
+// its events). The baseline, in the same run, is the same track and bodies with a stand-in that only sets each
+// body's velocity. Ray casts per second are those the runners make, over the time of their updates.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/race/BoostBehaviour.h"
+#include "game/race/PlayerBehaviour.h"
+#include "game/race/PlayerController.h"
+#include "game/race/RaceFlow.h"
+#include "game/race/TyrolienneBehaviour.h"
+#include "platform/anim/Animator.h"
+#include "platform/content/Templates.h"
+#include "platform/loop/Host.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/Behaviour.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kRunners = 11;
+constexpr int kPieces = 10;
+constexpr float kPieceLength = 40;
+constexpr float kTrackEnd = kPieces * kPieceLength;
+constexpr int kGround = 8;
+constexpr int kPads = 10;
+constexpr int kSlider = 12;
+constexpr int kObstacle = 13;
+constexpr int kZipline = 14;
+constexpr int kGlass = 18;
+
+// The game flow as far as the race asks: a stage with bots.
+class BenchFlow : public Behaviour, public RaceFlow {
+public:
+    int GetCurrentStage() const override { return 3; }
+    void EndGame(int) override {}
+    void EndGame(bool) override {}
+    void ActiveUIWarning(bool) override {}
+    void ShowChickIcon() override {}
+};
+
+// Drives the race as the game flow does, or (the baseline) only sets each body's velocity.
+class BenchDriver : public Behaviour {
+public:
+    PlayerController* director = nullptr;
+    std::vector<Rigidbody*> bodies;
+    // Seconds the last step's updates took.
+    double updateSeconds = 0;
+
+protected:
+    void OnFrame() override {
+        if (director) director->PlayersUpdate();
+    }
+    void OnPhysicsStep() override {
+        const auto begun = std::chrono::steady_clock::now();
+        if (director) {
+            director->PlayersFixedUpdate();
+        } else {
+            for (Rigidbody* body : bodies) body->SetVelocity(glm::vec3(0, body->Velocity().y, 6));
+        }
+        updateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    }
+};
+
+template <class V, class T>
+V& FieldOf(Component& instance, const char* name) {
+    const TypeInfo& type = TypeOf<T>();
+    return *type.FindField(name)->AddressAs<V>(type.Cast(instance));
+}
+
+SceneObject& Box(SceneObject& piece, const glm::vec3& position, const glm::vec3& size, int layer, bool trigger) {
+    SceneObject& box = piece.CreateChild("box");
+    box.GetTransform().SetLocalPosition(position);
+    box.SetLayer(layer);
+    box.AddComponent<BoxCollider>(size).SetTrigger(trigger);
+    return box;
+}
+
+void BuildTrack() {
+    for (int i = 0; i < kPieces; ++i) {
+        SceneObject& piece = SceneObject::Create("piece");
+        piece.GetTransform().SetPosition(glm::vec3(0, 0, i * kPieceLength + kPieceLength / 2));
+        if (i % 2) piece.GetTransform().SetLocalScale(glm::vec3(-1, 1, 1));
+        const float half = kPieceLength / 2;
+        Box(piece, {0, -0.5f, -half / 2}, {12, 1, half}, kGround, false);
+        Box(piece, {0, -0.5f, half / 2}, {12, 1, half}, kGround, false);
+        Box(piece, {-6.5f, 1, 0}, {1, 3, kPieceLength}, kGround, false);
+        Box(piece, {6.5f, 1, 0}, {1, 3, kPieceLength}, kGround, false);
+        Box(piece, {-4.5f, 1, 5}, {2, 2, 1}, kGround, false);
+        Box(piece, {2, 0.3f, -10}, {2, 0.6f, 0.5f}, kObstacle, true);
+        Box(piece, {-2, 0.3f, 2}, {2, 0.6f, 0.5f}, kSlider, true);
+        Box(piece, {0, 1, -3}, {10, 2, 0.1f}, kGlass, true).AddComponent<Animator>().SetEnabled(false);
+        Box(piece, {3, 0.05f, 8}, {2, 0.1f, 2}, kPads, true).AddComponent<BoostBehaviour>();
+        SceneObject& line = Box(piece, {0, 2.5f, 12}, {1, 0.5f, 1}, kZipline, true);
+        SceneObject& from = line.CreateChild("start");
+        from.GetTransform().SetLocalPosition({0, 0.5f, 1});
+        SceneObject& to = line.CreateChild("end");
+        to.GetTransform().SetLocalPosition({0, 0.5f, 6});
+        line.AddComponent<TyrolienneBehaviour>().SetTransfs({from, to});
+    }
+}
+
+struct Race {
+    PlayerController* director = nullptr;
+    std::vector<Ref<PlayerBehaviour>> runners;
+    BenchDriver* driver = nullptr;
+};
+
+Race BuildRace(bool withDirector) {
+    Race race;
+    auto& flow = SceneObject::Create("GameController").AddComponent<BenchFlow>();
+    race.driver = &SceneObject::Create("Driver").AddComponent<BenchDriver>();
+    std::vector<Ref<SceneObject>> spawns;
+    for (int i = 0; i < kRunners; ++i) {
+        SceneObject& runner = Templates::Instantiate("runners/runner");
+        runner.SetName(i == 0 ? "Player" : "Bot" + std::to_string(i));
+        race.runners.emplace_back(runner.GetComponent<PlayerBehaviour>());
+        race.driver->bodies.push_back(runner.GetComponent<Rigidbody>());
+        SceneObject& spawn = SceneObject::Create("spawn");
+        spawn.GetTransform().SetPosition(glm::vec3(-4.0f + 0.8f * i, 0.5f, 2.0f + 3.0f * i));
+        spawns.emplace_back(spawn);
+    }
+    if (!withDirector) {
+        for (int i = 0; i < kRunners; ++i) race.driver->bodies[i]->SetPosition(spawns[i]->GetTransform().Position());
+        return race;
+    }
+    race.director = &SceneObject::Create("PlayerController").AddComponent<PlayerController>();
+    FieldOf<Ref<SceneObject>, PlayerController>(*race.director, "_gameController") = &flow.Object();
+    FieldOf<std::vector<Ref<PlayerBehaviour>>, PlayerController>(*race.director, "_playerBehaviours") = race.runners;
+    FieldOf<std::vector<Ref<SceneObject>>, PlayerController>(*race.director, "_raceSpawns") = spawns;
+    FieldOf<bool, PlayerBehaviour>(*race.runners[0], "_isPlayer") = true;
+    race.director->Init({});
+    race.director->BeforePlay();
+    race.director->PlayersUpdate();
+    race.director->Play(PlayMode::normal);
+    race.driver->director = race.director;
+    return race;
+}
+
+// Back to the start once the leader nears the end of the track, so that every measured step is a racing one.
+void KeepRacing(Race& race) {
+    float lead = -1e9f;
+    for (const auto& runner : race.runners) lead = std::max(lead, runner->GetZPosition());
+    if (lead < kTrackEnd - 20) return;
+    if (race.director) {
+        race.director->Reset({}, false);
+        race.director->Play(PlayMode::normal);
+        return;
+    }
+    for (size_t i = 0; i < race.driver->bodies.size(); ++i) {
+        race.driver->bodies[i]->SetPosition(glm::vec3(-4.0f + 0.8f * static_cast<float>(i), 0.5f, 2));
+    }
+}
+
+// A host with the track and the runners, timing each physics step from its start to the end of its events.
+class StepBench {
+public:
+    explicit StepBench(bool withDirector) {
+        _host.SetFixedDeltaTime(Host::kHeadlessFrameTime);  // one frame is one physics step
+        _host.AddHook(
+            FramePhase::PhysicsStep, [this] { _begun = std::chrono::steady_clock::now(); }, "step timer start");
+        PhysicsWorld::Current();  // its hooks run between the two timers
+        _host.AddHook(
+            FramePhase::PhysicsEvents,
+            [this] { _step = std::chrono::duration<double>(std::chrono::steady_clock::now() - _begun).count(); },
+            "step timer end");
+        BuildTrack();
+        _race = BuildRace(withDirector);
+        _host.StepFrames(120);  // the runners are up and running
+    }
+
+    // Seconds of the step.
+    double Step() {
+        _host.RunFrame();
+        KeepRacing(_race);
+        return _step;
+    }
+    // Seconds of the last step's updates (the runners', or the stand-in's).
+    double Updates() const { return _race.driver->updateSeconds; }
+
+private:
+    Host _host;
+    Race _race;
+    std::chrono::steady_clock::time_point _begun;
+    double _step = 0;
+};
+
+// Seconds per step of the bodies alone, from a long enough run to be steady.
+double BodiesOnlyStepSeconds() {
+    static const double seconds = [] {
+        StepBench bench(false);
+        constexpr int kSteps = 20000;
+        double total = 0;
+        for (int i = 0; i < kSteps; ++i) total += bench.Step();
+        return total / kSteps;
+    }();
+    return seconds;
+}
+
+void BM_Step(benchmark::State& state, bool withDirector) {
+    const double baseline = BodiesOnlyStepSeconds();
+    StepBench bench(withDirector);
+    const int64_t castsBefore = PlayerBehaviour::CastCount();
+    double total = 0;
+    double updates = 0;
+    for (auto _ : state) {
+        const double step = bench.Step();
+        state.SetIterationTime(step);
+        total += step;
+        updates += bench.Updates();
+    }
+    const double steps = static_cast<double>(state.iterations());
+    const int64_t casts = PlayerBehaviour::CastCount() - castsBefore;
+    state.counters["us_per_step"] = total / steps * 1e6;
+    state.counters["updates_us_per_step"] = updates / steps * 1e6;
+    state.counters["simulation_us_per_step"] = (total - updates) / steps * 1e6;
+    state.counters["vs_bodies_only"] = total / steps / baseline;
+    state.counters["casts_per_step"] = static_cast<double>(casts) / steps;
+    // Over the time of the updates that make them.
+    state.counters["casts_per_second"] = updates > 0 ? static_cast<double>(casts) / updates : 0;
+}
+
+BENCHMARK_CAPTURE(BM_Step, BodiesOnly, false)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Step, Race, true)->UseManualTime();
+
+}  // namespace
