@@ -3,6 +3,7 @@
 #include "core/engine/MainThreadExecutor.h"
 #include "core/sequence/Sequence.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Host.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
 
@@ -49,7 +50,7 @@ void AnimatorControllerExtensions::OnNextClipFinished(platform::Animator& animat
                                                       int layer) {
     // The executor is made here when there is none, as the queueing calls make it, rather than assumed to exist.
     MainThreadExecutor::initEngineThread();
-    MainThreadExecutor* executor = MainThreadExecutor::instance();
+    MainThreadExecutor* executor = platform::Host::IsMainThread() ? MainThreadExecutor::instance() : nullptr;
     if (!executor) {
         platform::Log::Errorf("OnNextClipFinished: {}: the main-thread executor runs on the main thread of a host",
                               animator.Name());
