@@ -3,12 +3,18 @@
 #include <atomic>
 
 #include "platform/log/Log.h"
+#include "platform/loop/Host.h"
 
 namespace Zq {
 namespace {
 
-// One warning per process is enough to explain every empty answer that follows.
-std::atomic<bool> g_warnedNoLayer{false};
+// One warning per run is enough to explain every empty answer that follows.
+std::atomic<uint64_t> g_warnedRun{~uint64_t{0}};
+
+uint64_t RunId() {
+    platform::Host* host = platform::Host::TryCurrent();
+    return host ? host->Id() : 0;
+}
 
 platform::JavaValue EmptyOf(platform::JavaType type) {
     switch (type) {
@@ -34,7 +40,7 @@ platform::JavaValue AndroidBridge::Call(std::string_view name, const platform::J
                                         platform::JavaType result) {
     platform::JavaBridge* layer = platform::JavaBridge::Current();
     if (!layer) {
-        if (!g_warnedNoLayer.exchange(true)) {
+        if (g_warnedRun.exchange(RunId()) != RunId()) {
             platform::Log::Warning("AndroidBridge: no channel layer is installed; channel calls answer empty");
         }
         return EmptyOf(result);
