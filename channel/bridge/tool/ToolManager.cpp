@@ -45,7 +45,9 @@ platform::Routine ToolManager::Request(std::string url, std::string requestParam
     platform::HttpClient::Current()
         .Send(platform::HttpRequest::PostRaw(url, contentType, requestParams))
         .Then([answer](const platform::HttpResponse& response) { *answer = response; });
-    co_await platform::WaitUntil([answer] { return answer->has_value(); });
+    // Named first: g++ 12 mishandles a lambda made inside the co_await expression itself.
+    std::function<bool()> arrived = [answer] { return answer->has_value(); };
+    co_await platform::WaitUntil(arrived);
 
     const platform::HttpResponse& response = **answer;
     const std::string body = response.Text();
