@@ -17,8 +17,8 @@ namespace {
 std::optional<int> ToPixels(int screen, float window, float value) {
     if (window == 0.0f || !std::isfinite(window) || !std::isfinite(value)) return std::nullopt;
     const float pixels = static_cast<float>(screen) / window * value;
-    // 2^31 is exact as a float; every float below it truncates into an int.
-    if (!std::isfinite(pixels) || pixels >= 2147483648.0f || pixels <= -2147483649.0f) return std::nullopt;
+    // -2^31 and 2^31 are exact as floats; every float in [-2^31, 2^31) truncates into an int.
+    if (!std::isfinite(pixels) || pixels >= 2147483648.0f || pixels < -2147483648.0f) return std::nullopt;
     return static_cast<int>(pixels);
 }
 

@@ -2,6 +2,7 @@
 // callback its operation left.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "channel/bridge/PayloadText.h"
@@ -74,9 +75,10 @@ void CoreManager::GetGameConfigCallBack(const std::string& payload) {
 
 void CoreManager::CDKeyCallBack(const std::string& payload) {
     // A redeem code is worth its reward to whoever holds it: the log shows only its end.
-    std::vector<std::string> fields = PayloadText::Split(payload, '#', 3);
-    Log(kTag, "CoreManager CDKey param = " + PayloadText::Mask(fields[0]) +
-                  (fields.size() > 1 ? "#" + payload.substr(fields[0].size() + 1) : ""));
+    const size_t keyEnd = std::min(payload.find('#'), payload.size());
+    Log(kTag,
+        fmt::format("CoreManager CDKey param = {}{}", PayloadText::Mask(std::string_view(payload).substr(0, keyEnd)),
+                    std::string_view(payload).substr(keyEnd)));
     if (!cdKeyCallFun) return;
     std::vector<std::string> parts = Parts(payload, 3, "CDKeyCallBack");
     Log(kTag, "CoreManager CDKey before code = " + parts[1]);

@@ -30,6 +30,11 @@ struct MessageCase {
     Notes expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const MessageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 void Config(CoreManager& m, Notes& n) {
     m.InitGameConfig(1, [&n](bool ok) { n.push_back(ok ? "config true" : "config false"); });
 }
