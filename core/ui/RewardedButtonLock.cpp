@@ -14,7 +14,7 @@ void RewardedButtonLock::OnCreate() {
     if (!_button) return;
     // The button may outlive this component.
     _button->onClick.AddListener([self = platform::Ref<RewardedButtonLock>(this)] {
-        if (self) self->OnButtonClick();
+        if (self && !self->IsAdPending()) self->OnButtonClick();
     });
 }
 

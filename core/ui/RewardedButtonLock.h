@@ -1,7 +1,9 @@
 #pragma once
 // A button behind a rewarded advert: subclasses decide from the advert's state whether the button may be used
 // (SetButtonState) and what a tap does (OnButtonClick). The state is set when the component is created and again
-// every time it is enabled, so a button shown again after a while reflects the advert as it is then.
+// every time it is enabled, so a button shown again after a while reflects the advert as it is then. While the
+// button's own advert is pending, taps are ignored, so one advert pays once (the channel SDK's RewardedAds opens
+// adverts for a button and keeps this flag).
 
 #include <string_view>
 
@@ -28,6 +30,9 @@ public:
     // The button on the same object, taken when the component is created; null without one.
     platform::Button* GetButton() const { return _button.Get(); }
 
+    bool IsAdPending() const { return _adPending; }
+    void SetAdPending(bool pending) { _adPending = pending; }
+
 protected:
     void OnCreate() override;
     void OnEnable() override { SetButtonState(); }
@@ -35,6 +40,9 @@ protected:
     virtual void OnButtonClick() {}
 
     platform::Ref<platform::Button> _button;
+
+private:
+    bool _adPending = false;
 };
 
 }  // namespace Orvane::Tools::UI

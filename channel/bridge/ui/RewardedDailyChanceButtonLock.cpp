@@ -15,7 +15,11 @@ void RewardedDailyChanceButtonLock::SetButtonState() {
     platform::CanvasGroup* group = GetComponent<platform::CanvasGroup>();
     if (!group) group = &Object().AddComponent<platform::CanvasGroup>();
     _canvasGroup = platform::Ref<platform::CanvasGroup>(group);
-    group->SetAlpha(Zq::ADManager::Instance().IsAdReady(Zq::ADUnit::Video_DailyRace_mfzs) ? 1.0f : 0.0f);
+    const bool ready = Zq::ADManager::Instance().IsAdReady(Zq::ADUnit::Video_DailyRace_mfzs);
+    group->SetAlpha(ready ? 1.0f : 0.0f);
+    // A transparent button must not take taps either.
+    group->SetInteractable(ready);
+    group->SetBlocksRaycasts(ready);
 }
 
 }  // namespace Orvane::Tools::UI

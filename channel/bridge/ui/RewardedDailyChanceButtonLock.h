@@ -1,8 +1,9 @@
 #pragma once
-// The daily race's further-chance button: shown (alpha 1) only while the advert placement "fast_mfzs" is ready,
-// transparent (alpha 0, still interactable) otherwise. The transparency group is added when the object has none.
+// The daily race's further-chance button: shown only while the advert placement "fast_mfzs" is ready. Hidden, it is
+// transparent and takes no taps (not interactable, blocks no raycasts); it is evaluated again every time it is
+// enabled. The transparency group is added when the object has none.
 
-#include "channel/bridge/ui/RewardedButtonLock.h"
+#include "core/ui/RewardedButtonLock.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Orvane::Tools::UI {

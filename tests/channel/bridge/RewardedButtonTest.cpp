@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "channel/bridge/ad/ADManager.h"
-#include "channel/bridge/ui/RewardedButtonLock.h"
+#include "channel/bridge/ui/RewardedAds.h"
 #include "channel/bridge/ui/RewardedDailyChanceButtonLock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -16,6 +16,7 @@
 namespace {
 
 using bridgetest::ChannelTest;
+using Orvane::Tools::UI::RewardedAds;
 using Orvane::Tools::UI::RewardedButtonLock;
 using Orvane::Tools::UI::RewardedDailyChanceButtonLock;
 using platform::AdvertPlacement;
@@ -28,7 +29,7 @@ public:
 
 protected:
     void OnButtonClick() override {
-        OpenRewardedAd("gift_mfzs", [this] { ++*keys; });
+        RewardedAds::OpenFor(*this, "gift_mfzs", [this] { ++*keys; });
     }
 };
 
@@ -56,9 +57,25 @@ TEST_F(RewardedButtonTest, TheDailyChanceShowsOnlyWhileItsAdvertIsReady) {
         platform::CanvasGroup* group = object.GetComponent<platform::CanvasGroup>();
         ASSERT_NE(group, nullptr) << "added when missing";
         EXPECT_FLOAT_EQ(group->Alpha(), ready ? 1.0f : 0.0f);
-        EXPECT_TRUE(object.GetComponent<platform::Button>()->Interactable()) << "transparent, still interactable";
+        // Hidden, it takes no taps at all.
+        EXPECT_EQ(group->Interactable(), ready);
+        EXPECT_EQ(group->BlocksRaycasts(), ready);
+        EXPECT_EQ(platform::EventSystem::Click(object), ready);
     }
     EXPECT_EQ(LastArgs("isAdReady"), "\"fast_mfzs\"");
+}
+
+TEST_F(RewardedButtonTest, TheDailyChanceIsEvaluatedAgainWhenEnabled) {
+    layer.Profile().placements.insert_or_assign("fast_mfzs", AdvertPlacement{false, 0, 1, true});
+    SceneObject& object = ButtonObject("Later");
+    auto& lock = object.AddComponent<RewardedDailyChanceButtonLock>();
+    ASSERT_FALSE(platform::EventSystem::Click(object));
+
+    layer.Profile().placements.insert_or_assign("fast_mfzs", AdvertPlacement{true, 0, 1, true});
+    lock.SetEnabled(false);
+    lock.SetEnabled(true);
+    EXPECT_FLOAT_EQ(object.GetComponent<platform::CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_TRUE(platform::EventSystem::Click(object));
 }
 
 TEST_F(RewardedButtonTest, PressesWhileItsAdvertPlaysAreIgnoredSoOneAdvertPaysOnce) {
@@ -94,10 +111,10 @@ TEST_F(RewardedButtonTest, NoRewardShowsTheToastAndFreesTheButton) {
     EXPECT_FALSE(button.IsAdPending());
 
     std::vector<std::string> shown;
-    RewardedButtonLock::SetToastPresenter([&shown](const std::string& text) { shown.push_back(text); });
+    RewardedAds::SetToastPresenter([&shown](const std::string& text) { shown.push_back(text); });
     platform::EventSystem::Click(object);
     host().StepSeconds(0.6);
-    RewardedButtonLock::SetToastPresenter(nullptr);
+    RewardedAds::SetToastPresenter(nullptr);
     EXPECT_EQ(shown, std::vector<std::string>{"广告尚未准备好"});
 }
 
