@@ -1,17 +1,15 @@
 #include "channel/bridge/extend/SoundOutput.h"
 
-#include "channel/bridge/extend/RunState.h"
+#include "platform/audio/AudioListener.h"
 
 namespace Zq::Extend {
 namespace {
 
-class PauseFlag : public SoundOutput {
+// The engine's own switch: the audio listener's global pause.
+class ListenerPause : public SoundOutput {
 public:
-    bool IsPaused() const override { return _paused; }
-    void SetPaused(bool paused) override { _paused = paused; }
-
-private:
-    bool _paused = false;
+    bool IsPaused() const override { return platform::AudioListener::IsPaused(); }
+    void SetPaused(bool paused) override { platform::AudioListener::SetPause(paused); }
 };
 
 SoundOutput* g_installed = nullptr;
@@ -20,8 +18,8 @@ SoundOutput* g_installed = nullptr;
 
 SoundOutput& SoundOutput::Current() {
     if (g_installed) return *g_installed;
-    static RunState<PauseFlag> flag;
-    return flag.Get();
+    static ListenerPause listener;
+    return listener;
 }
 
 void SoundOutput::SetCurrent(SoundOutput* output) {
