@@ -117,6 +117,7 @@ public:
     template <Tools::Extensions::JSONRecord T>
     static std::optional<RecordList<T>> GetList(const std::string& key, CachedDataPtr& cachedData,
                                                 bool forceReset = false, Environment environment = {}) {
+        (void)forceReset;  // every read consults the memory layer first
         std::lock_guard lock(Mutex());
         cachedData = FetchEntry(key, environment);
         if (!cachedData || !cachedData->IsValid()) return std::nullopt;

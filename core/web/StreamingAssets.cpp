@@ -56,7 +56,8 @@ platform::Routine Load(std::string name, Resolver resolve, Rejecter reject) {
         } else {
             *reply = platform::HttpResponse::Failure("No HTTP client is set");
         }
-        co_await platform::WaitUntil([reply] { return reply->has_value(); });
+        platform::WaitUntil arrived([reply] { return reply->has_value(); });
+        co_await std::move(arrived);
         const platform::HttpResponse& response = **reply;
         if (response.IsNetworkError()) {
             reject(std::make_exception_ptr(std::runtime_error(response.error)));
@@ -136,29 +137,29 @@ std::string StreamingAssets::GetStreamingAssetPath(const std::string& path, Envi
 
 // ---- Reading ----
 
+// Each child routine is made before its co_await, so that no temporary of the call lives across the suspension
+// (g++ 12 destroys such temporaries twice).
 platform::Routine StreamingAssets::RoutineLoadFileBytes(std::string path, platform::Promise<Bytes> promise,
                                                         Environment environment) {
-    co_await Load(
-        GetStreamingAssetPath(path, environment), [promise](Bytes bytes) mutable { promise.Resolve(std::move(bytes)); },
-        RejectInto(promise));
+    Resolver resolve = [promise](Bytes bytes) mutable { promise.Resolve(std::move(bytes)); };
+    platform::Routine load = Load(GetStreamingAssetPath(path, environment), std::move(resolve), RejectInto(promise));
+    co_await std::move(load);
 }
 
 platform::Routine StreamingAssets::RoutineLoadFile(std::string path, platform::Promise<std::string> promise,
                                                    Environment environment) {
-    co_await Load(
-        GetStreamingAssetPath(path, environment),
-        [promise](Bytes bytes) mutable { promise.Resolve(std::string(bytes.begin(), bytes.end())); },
-        RejectInto(promise));
+    Resolver resolve = [promise](Bytes bytes) mutable { promise.Resolve(std::string(bytes.begin(), bytes.end())); };
+    platform::Routine load = Load(GetStreamingAssetPath(path, environment), std::move(resolve), RejectInto(promise));
+    co_await std::move(load);
 }
 
 platform::Routine StreamingAssets::RoutineLoadAssetBundle(std::string path, platform::Promise<BundlePtr> promise) {
     const std::string name = std::filesystem::path(path).filename().string();
-    co_await Load(
-        path,
-        [promise, name](Bytes bytes) mutable {
-            promise.Resolve(bytes.empty() ? nullptr : std::make_shared<platform::AssetBundle>(name, std::move(bytes)));
-        },
-        RejectInto(promise));
+    Resolver resolve = [promise, name](Bytes bytes) mutable {
+        promise.Resolve(bytes.empty() ? nullptr : std::make_shared<platform::AssetBundle>(name, std::move(bytes)));
+    };
+    platform::Routine load = Load(path, std::move(resolve), RejectInto(promise));
+    co_await std::move(load);
 }
 
 platform::Promise<std::string> StreamingAssets::GetFile(const std::string& pathInStreamingAsset,

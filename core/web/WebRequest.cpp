@@ -35,6 +35,8 @@ Reply Exchange(platform::HttpRequest request) {
     return reply;
 }
 
+// Awaited from a named local, never as a temporary: g++ 12 destroys a temporary of a co_await expression twice,
+// which would release the reply's shared state early.
 platform::WaitUntil Arrived(const Reply& reply) {
     return platform::WaitUntil([reply] { return reply->has_value(); });
 }
@@ -100,7 +102,8 @@ platform::Routine WebRequest::PostRequestRoutine(std::string url, WebForm form, 
     platform::HttpRequest request = PostOf(url, std::move(form));
     request.WithTimeout(requestTimeout);
     Reply reply = Exchange(std::move(request));
-    co_await Arrived(reply);
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
     const platform::HttpResponse& response = **reply;
     if (response.IsError()) {
         promise.Reject(Failure(response.error));
@@ -112,7 +115,8 @@ platform::Routine WebRequest::PostRequestRoutine(std::string url, WebForm form, 
 platform::Routine WebRequest::PostRequestRoutineEditor(std::string url, WebForm form,
                                                        platform::Promise<JSONNodePtr> promise) {
     Reply reply = Exchange(PostOf(url, std::move(form)));
-    co_await Arrived(reply);
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
     const platform::HttpResponse& response = **reply;
     if (response.IsError()) {
         promise.Reject(Failure(response.error));
@@ -133,7 +137,8 @@ platform::Promise<WebRequest::JSONNodePtr> WebRequest::GetRequest(const std::str
 
 platform::Routine WebRequest::GetRequestRoutine(platform::HttpRequest request, platform::Promise<JSONNodePtr> promise) {
     Reply reply = Exchange(std::move(request));
-    co_await Arrived(reply);
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
     const platform::HttpResponse& response = **reply;
     if (response.IsNetworkError()) {
         ZorbelLog::Log(response.error);
@@ -159,7 +164,8 @@ platform::Promise<WebRequest::Headers> WebRequest::DownloadHeaders(const std::st
 
 platform::Routine WebRequest::DownloadTextFileRoutine(std::string url, platform::Promise<std::string> promise) {
     Reply reply = Exchange(platform::HttpRequest::Get(url).WithTimeout(DownloadTimeoutMs));
-    co_await Arrived(reply);
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
     const platform::HttpResponse& response = **reply;
     // An empty body fails too, with no text of its own.
     if (response.IsError() || response.body.empty()) {
@@ -171,7 +177,8 @@ platform::Routine WebRequest::DownloadTextFileRoutine(std::string url, platform:
 
 platform::Routine WebRequest::DownloadHeadersRoutine(std::string url, platform::Promise<Headers> promise) {
     Reply reply = Exchange(platform::HttpRequest::Get(url).WithTimeout(DownloadTimeoutMs));
-    co_await Arrived(reply);
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
     const platform::HttpResponse& response = **reply;
     if (response.IsError() || response.body.empty()) {
         promise.Reject(Failure(response.error));
