@@ -16,3 +16,11 @@ set(SKYDASH_PLATFORM_DEPS
 # The HTTP client's transport (libcurl4-openssl-dev).
 find_package(CURL REQUIRED)
 list(APPEND SKYDASH_PLATFORM_DEPS CURL::libcurl)
+
+# Physics (libbullet-dev): CMake's own FindBullet, single precision (the Debian default), gives BULLET_INCLUDE_DIRS
+# and BULLET_LIBRARIES. Bullet's headers do not build cleanly under our warnings, so they come in as system headers.
+find_package(Bullet REQUIRED)
+add_library(skydash_bullet INTERFACE IMPORTED)
+target_include_directories(skydash_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(skydash_bullet INTERFACE ${BULLET_LIBRARIES})
+list(APPEND SKYDASH_PLATFORM_DEPS skydash_bullet)

@@ -156,7 +156,14 @@ platform::Routine StreamingAssets::RoutineLoadFile(std::string path, platform::P
 platform::Routine StreamingAssets::RoutineLoadAssetBundle(std::string path, platform::Promise<BundlePtr> promise) {
     const std::string name = std::filesystem::path(path).filename().string();
     Resolver resolve = [promise, name](Bytes bytes) mutable {
-        promise.Resolve(bytes.empty() ? nullptr : std::make_shared<platform::AssetBundle>(name, std::move(bytes)));
+        if (bytes.empty()) {
+            promise.Resolve(nullptr);
+            return;
+        }
+        // Bundle files are not unpacked here: the bundle holds the file's bytes under the file's name.
+        auto bundle = std::make_shared<platform::AssetBundle>(name);
+        bundle->Add(name, std::make_shared<Bytes>(std::move(bytes)));
+        promise.Resolve(std::move(bundle));
     };
     platform::Routine load = Load(path, std::move(resolve), RejectInto(promise));
     co_await std::move(load);

@@ -46,7 +46,8 @@ public:
     static platform::Promise<JSONArrayPtr> GetArray(const std::string& path, Environment environment = {});
     // The first element of GetArray as an object; nothing for a missing or empty array (or a bare object).
     static platform::Promise<JSONObjectPtr> GetObject(const std::string& path, Environment environment = {});
-    // The file under the folder as it is named (no environment rule); an empty file gives nothing.
+    // The file under the folder as it is named (no environment rule), as a bundle named after the file that holds
+    // the file's bytes (a std::vector<uint8_t>) under that name; an empty file gives nothing.
     static platform::Promise<BundlePtr> GetAssetBundle(const std::string& pathInStreamingAsset);
 
     // The file name to look for.

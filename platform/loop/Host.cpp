@@ -36,6 +36,7 @@ Host::~Host() {
     s_current = this;
     SceneManager::s_current = &_scenes;
     _scenes.Shutdown();
+    while (!_services.empty()) _services.pop_back();
     std::erase(s_hosts, this);
     Host* next = s_hosts.empty() ? nullptr : s_hosts.back();
     s_current = next;

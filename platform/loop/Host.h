@@ -17,12 +17,22 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/loop/FramePhase.h"
 #include "platform/scene/SceneManager.h"
 
 namespace platform {
+
+// Base of a facility that lives as long as one host (the physics world); see Host::Service.
+class HostService {
+public:
+    virtual ~HostService() = default;
+};
 
 class Host {
 public:
@@ -98,6 +108,11 @@ public:
     }
     void RemoveHook(HookId id);
 
+    // The host's one T, made as T(host) on first use. Services are freed by the host's destructor after every
+    // object is gone (so components can still reach them while they are torn down), the newest first.
+    template <class T>
+    T& Service();
+
 private:
     struct Hook {
         HookId id;
@@ -132,6 +147,7 @@ private:
 
     inline static std::atomic<uint64_t> s_nextId{1};
     const uint64_t _id = s_nextId++;
+    std::vector<std::pair<std::type_index, std::unique_ptr<HostService>>> _services;  // before _scenes: outlives it
     SceneManager _scenes;
     std::atomic<std::thread::id> _mainThread;
 
@@ -165,5 +181,17 @@ private:
     bool _quitting = false;
     bool _quitDelivered = false;
 };
+
+template <class T>
+T& Host::Service() {
+    static_assert(std::is_base_of_v<HostService, T>, "a host service derives from HostService");
+    for (auto& [type, service] : _services) {
+        if (type == typeid(T)) return static_cast<T&>(*service);
+    }
+    auto made = std::make_unique<T>(*this);
+    T& service = *made;
+    _services.emplace_back(typeid(T), std::move(made));
+    return service;
+}
 
 }  // namespace platform

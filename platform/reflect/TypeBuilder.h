@@ -96,7 +96,12 @@ public:
             FieldTraits<V>::Load(value, read, context);
             // The value read is a temporary: a reference noted into it could not be set later.
             if (context.PendingReferences() != before) context.Fail("a property cannot hold references to objects");
-            std::invoke(setter, *static_cast<T*>(instance), std::move(read));
+            try {
+                std::invoke(setter, *static_cast<T*>(instance), std::move(read));
+            } catch (const std::exception& e) {
+                // A setter refusing a value (a negative radius) is reported at its place in the file.
+                context.Fail(e.what());
+            }
         };
         Insert(std::move(field), false);
         return *this;

@@ -152,7 +152,9 @@ TEST_F(StreamingAssetsTest, AssetBundlesLoadByTheirPathAsTheyAreNamed) {
     auto bundle = Await(StreamingAssets::GetAssetBundle("AssetBundles/Android/skin_red.assetbundle"));
     ASSERT_TRUE(bundle.value && *bundle.value) << bundle.error.value_or("");
     EXPECT_EQ((*bundle.value)->Name(), "skin_red.assetbundle");
-    EXPECT_EQ(std::string((*bundle.value)->Bytes().begin(), (*bundle.value)->Bytes().end()), "bundle-bytes");
+    auto bytes = (*bundle.value)->LoadAsset<std::vector<uint8_t>>("skin_red.assetbundle");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "bundle-bytes");
     EXPECT_EQ(Await(StreamingAssets::GetAssetBundle("AssetBundles/Android/empty.assetbundle")).value, nullptr);
     EXPECT_TRUE(Await(StreamingAssets::GetAssetBundle("AssetBundles/Android/none.assetbundle")).error);
 }
