@@ -137,8 +137,8 @@ std::string StreamingAssets::GetStreamingAssetPath(const std::string& path, Envi
 
 // ---- Reading ----
 
-// Each child routine is made before its co_await, so that no temporary of the call lives across the suspension
-// (g++ 12 destroys such temporaries twice).
+// Each child routine is made before its co_await: g++ 12 destroys the captures of a lambda written inside a co_await
+// expression twice.
 platform::Routine StreamingAssets::RoutineLoadFileBytes(std::string path, platform::Promise<Bytes> promise,
                                                         Environment environment) {
     Resolver resolve = [promise](Bytes bytes) mutable { promise.Resolve(std::move(bytes)); };

@@ -35,8 +35,8 @@ Reply Exchange(platform::HttpRequest request) {
     return reply;
 }
 
-// Awaited from a named local, never as a temporary: g++ 12 destroys a temporary of a co_await expression twice,
-// which would release the reply's shared state early.
+// Awaited from a named local: g++ 12 destroys the captures of a lambda inside a co_await expression twice, which
+// would release the reply's shared state early.
 platform::WaitUntil Arrived(const Reply& reply) {
     return platform::WaitUntil([reply] { return reply->has_value(); });
 }

@@ -104,6 +104,21 @@ TEST_F(WebRequestTest, APostWithAFileIsAMultipartBodyWithTheFileField) {
     EXPECT_EQ(received.files[0].content, png);
 }
 
+TEST_F(WebRequestTest, TheEditorsPostSendsTheSameFormAndSettlesTheSameWay) {
+    server.On("POST", "/missing", [](const ReceivedRequest&) { return Reply(404, ""); });
+    platform::Promise<JSONNodePtr> posted;
+    Orvane::Tools::Engine::MainThreadExecutor::ExecuteRoutine(WebRequest::PostRequestRoutineEditor(
+        server.Url("/api/echo"), WebRequest::BuildForm(Object(R"({"a":"1"})"), nullptr), posted));
+    auto outcome = Await(posted);
+    ASSERT_TRUE(outcome.value) << outcome.error.value_or("");
+    EXPECT_EQ(OnlyRequest().fields, (HeaderList{{"a", "1"}}));
+
+    platform::Promise<JSONNodePtr> missing;
+    Orvane::Tools::Engine::MainThreadExecutor::ExecuteRoutine(
+        WebRequest::PostRequestRoutineEditor(server.Url("/missing"), WebRequest::BuildForm(nullptr, nullptr), missing));
+    EXPECT_EQ(Await(missing).error, "404 Not Found");
+}
+
 TEST_F(WebRequestTest, APostRejectsWithTheClientsTextOnAnyFailureAndNeverHangsOnABadReply) {
     server.On("POST", "/missing", [](const ReceivedRequest&) { return Reply(404, R"({"error":"no route"})"); });
     server.On("POST", "/big", [](const ReceivedRequest&) { return Reply(413, ""); });
