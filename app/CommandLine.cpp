@@ -41,6 +41,12 @@ const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
         {"--seed",
          {true, [](PlayOptions& o, const std::string& v) { o.seed = ParseNumber<uint64_t>("--seed", v, 0); }}},
         {"--realtime", {false, [](PlayOptions& o, const std::string&) { o.realtime = true; }}},
+        {"--device",
+         {true,
+          [](PlayOptions& o, const std::string& v) {
+              if (v.empty()) throw CommandLineError("--device takes a file");
+              o.device = v;
+          }}},
     };
     return specs;
 }
@@ -92,6 +98,7 @@ std::string UsageText() {
            "  --data-dir DIR    the writable data folder (default: $XDG_DATA_HOME/skydash)\n"
            "  --seed N          seed of the random generator (default: drawn at start)\n"
            "  --realtime        pace frames to the wall clock\n"
+           "  --device FILE     the device profile: channel, configuration, advert answers (default: the shipped one)\n"
            "  --help            this text\n"
            "\n"
            "exit codes: 0 the run completed, 1 an error, 2 bad arguments\n";

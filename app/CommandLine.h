@@ -15,6 +15,7 @@ struct PlayOptions {
     std::string dataDir;            // empty: the default data folder
     std::optional<uint64_t> seed;   // the global random generator's seed
     bool realtime = false;          // pace frames to the wall clock
+    std::string device;             // device profile file; empty: the shipped default profile
 };
 
 struct CommandLine {

@@ -4,7 +4,11 @@
 #include <cstdio>
 
 #include "core/engine/MainThreadExecutor.h"
+#include "platform/android/DeviceProfile.h"
+#include "platform/android/JavaBridge.h"
+#include "platform/android/SimulatedChannelLayer.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/files/ContentFolder.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -23,6 +27,18 @@ int Play(const PlayOptions& options) {
     settings.seed = options.seed;
     settings.realtime = options.realtime;
 
+    platform::DeviceProfile profile;
+    try {
+        profile = platform::LoadDeviceProfile(
+            options.device.empty()
+                ? platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile))
+                : std::filesystem::path(options.device));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "skydash: %s\n", e.what());
+        return 2;
+    }
+    if (!profile.timeZone.empty()) settings.timeZone = profile.timeZone;
+
     const auto wallStart = std::chrono::steady_clock::now();
     std::unique_ptr<platform::Runtime> runtime;
     try {
@@ -32,6 +48,9 @@ int Play(const PlayOptions& options) {
         return 1;
     }
     platform::Host& host = runtime->GetHost();
+    // The channel layer answers the game's channel calls; it goes before the host does.
+    platform::SimulatedChannelLayer channel(host, std::move(profile));
+    platform::JavaBridge::ScopedCurrent installedChannel(channel);
     std::printf("start: seed %llu, data %s\n", static_cast<unsigned long long>(runtime->Seed()),
                 settings.dataDir.string().c_str());
 

@@ -17,6 +17,11 @@ struct DeviceSettings {
     std::string appVersion = "0.1.0";
     std::string language = "en";
     std::string platformName = "Android";
+    // What the device and the app call themselves (uploads that describe where they come from name them).
+    std::string deviceName = "skydash-device";
+    std::string deviceModel = "headless";
+    std::string appIdentifier = "com.skydash.game";
+    std::string productName = "skydash";
 };
 
 class Device {
@@ -54,6 +59,11 @@ public:
     void SetLanguage(std::string language) { _settings.language = std::move(language); }
     const std::string& PlatformName() const { return _settings.platformName; }
     void SetPlatformName(std::string name) { _settings.platformName = std::move(name); }
+
+    const std::string& DeviceName() const { return _settings.deviceName; }
+    const std::string& DeviceModel() const { return _settings.deviceModel; }
+    const std::string& AppIdentifier() const { return _settings.appIdentifier; }
+    const std::string& ProductName() const { return _settings.productName; }
 
     const DeviceSettings& Settings() const { return _settings; }
 

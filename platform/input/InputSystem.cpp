@@ -88,24 +88,26 @@ void InputSystem::Schedule(double due, Action action, int channel, const InputEv
     _pending.insert(at, pending);
 }
 
-void InputSystem::PointerDown(glm::vec2 screenPosition, int finger) {
+namespace {
+
+InputEvent AtScreenPosition(InputEventType type, glm::vec2 screenPosition, int finger) {
     InputEvent event;
-    event.type = InputEventType::Down;
+    event.type = type;
     event.hasPosition = true;
     event.position = screenPosition;
     event.units = InputUnits::Screen;
     event.finger = finger;
-    Queue(event);
+    return event;
+}
+
+}  // namespace
+
+void InputSystem::PointerDown(glm::vec2 screenPosition, int finger) {
+    Queue(AtScreenPosition(InputEventType::Down, screenPosition, finger));
 }
 
 void InputSystem::PointerMove(glm::vec2 screenPosition, int finger) {
-    InputEvent event;
-    event.type = InputEventType::Move;
-    event.hasPosition = true;
-    event.position = screenPosition;
-    event.units = InputUnits::Screen;
-    event.finger = finger;
-    Queue(event);
+    Queue(AtScreenPosition(InputEventType::Move, screenPosition, finger));
 }
 
 void InputSystem::PointerUp(int finger) {
@@ -116,13 +118,7 @@ void InputSystem::PointerUp(int finger) {
 }
 
 void InputSystem::Tap(glm::vec2 screenPosition, int finger) {
-    InputEvent event;
-    event.type = InputEventType::Tap;
-    event.hasPosition = true;
-    event.position = screenPosition;
-    event.units = InputUnits::Screen;
-    event.finger = finger;
-    Queue(event);
+    Queue(AtScreenPosition(InputEventType::Tap, screenPosition, finger));
 }
 
 void InputSystem::PressBack() {

@@ -1,6 +1,7 @@
 #pragma once
-// How content files write the render model's values: enums by name, sprites and materials by their library names.
-// Include it where a type lists a field of these kinds.
+// How content files write the render model's values: enums by name, sprites and materials by their library names,
+// textures by the name of their image under sprites/ ("ui/avatar" for sprites/ui/avatar.png) and rectangles as
+// [x, y, width, height]. Include it where a type lists a field of these kinds.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/Texture.h"
 
 namespace platform {
 
@@ -56,9 +58,38 @@ struct MaterialNaming {
     static std::shared_ptr<Material> Load(const std::string& name) { return MaterialLibrary::Current().Load(name); }
 };
 
+// Only images of the sprite library have names that load; a render texture made at run time saves its name, which
+// no file can read back.
+struct TextureNaming {
+    static constexpr const char* kTypeName = "texture";
+    static std::string NameOf(const Texture& texture) { return texture.Name(); }
+    static std::shared_ptr<Texture> Load(const std::string& name) {
+        return SpriteLibrary::Current().LoadTexture(name + ".png");
+    }
+};
+
+template <>
+struct FieldTraits<Rect> {
+    static std::string TypeName() { return "rect"; }
+    static const ValueShape& Shape() { return reflect_detail::NumberArrayShape(); }
+    static Orvane::Libs::JSON::JSONNodePtr Save(const Rect& value) {
+        return FieldTraits<glm::vec4>::Save(glm::vec4(value.x, value.y, value.width, value.height));
+    }
+    static void Load(const Orvane::Libs::JSON::JSONNode& node, Rect& value, LoadContext& context) {
+        if (!node.IsArray() || node.Count() != 4) {
+            reflect_detail::Expected(node, "a rectangle [x, y, width, height]", context);
+        }
+        glm::vec4 read(value.x, value.y, value.width, value.height);
+        FieldTraits<glm::vec4>::Load(node, read, context);
+        value = Rect(read.x, read.y, read.z, read.w);
+    }
+};
+
 template <>
 struct FieldTraits<std::shared_ptr<Sprite>> : AssetFieldTraits<std::shared_ptr<Sprite>, SpriteNaming> {};
 template <>
 struct FieldTraits<std::shared_ptr<Material>> : AssetFieldTraits<std::shared_ptr<Material>, MaterialNaming> {};
+template <>
+struct FieldTraits<std::shared_ptr<Texture>> : AssetFieldTraits<std::shared_ptr<Texture>, TextureNaming> {};
 
 }  // namespace platform

@@ -59,7 +59,8 @@ std::shared_ptr<Texture2D> SpriteLibrary::LoadTexture(const std::filesystem::pat
         std::vector<uint8_t> bytes = _folder.ReadBytes(relative);
         auto texture = std::make_shared<Texture2D>(2, 2);
         if (!texture->LoadImage(bytes)) throw std::runtime_error("not a PNG or JPEG image of a possible size");
-        texture->SetName(relative.stem().string());
+        // Named by its path without the extension, so that a texture field saves a name that loads it again.
+        texture->SetName((relative.parent_path() / relative.stem()).generic_string());
         _textures.emplace(key, texture);
         return texture;
     } catch (const std::exception& e) {

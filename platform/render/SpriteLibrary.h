@@ -32,7 +32,8 @@ public:
     std::shared_ptr<Sprite> Load(std::string_view name);
     // Replaces a sprite of that name; the sprite takes the name.
     void Register(std::string name, std::shared_ptr<Sprite> sprite);
-    // A texture under sprites/, loaded once; null with an error line when it cannot be read.
+    // A texture under sprites/, loaded once and named by its path without the extension ("ui/avatar"); null with an
+    // error line when it cannot be read.
     std::shared_ptr<Texture2D> LoadTexture(const std::filesystem::path& relative);
 
 private:

@@ -144,6 +144,28 @@ void SceneManager::MakePersistent(SceneObject& object) {
     object.MoveToScene(*_persistent);
 }
 
+bool SceneManager::MergeScenes(Scene& source, Scene& destination) {
+    if (source.IsPersistent() || destination.IsPersistent()) {
+        Log::Warning("the persistent scene cannot be merged");
+        return false;
+    }
+    if (&source == &destination) {
+        Log::Warningf("{}: a scene cannot be merged into itself", source.Name());
+        return false;
+    }
+    std::vector<std::unique_ptr<SceneObject>> roots = std::move(source._roots);
+    source._roots.clear();
+    for (auto& root : roots) {
+        SceneObject& object = *root;
+        destination._roots.push_back(std::move(root));
+        object.MoveToScene(destination);
+    }
+    const bool wasActive = _active.Get() == &source;
+    std::erase_if(_scenes, [&source](const auto& s) { return s.get() == &source; });
+    if (wasActive || !_active) _active = Ref<Scene>(destination);
+    return true;
+}
+
 Scene& SceneManager::DoLoad(int buildIndex, LoadMode mode) {
     const BuildEntry entry = EntryOf(buildIndex);  // a copy: the builder may change the build list
     ++_loadDepth;

@@ -68,6 +68,10 @@ public:
     std::vector<Scene*> LoadedScenes() const;
     // Moves a root object (with its subtree) into the persistent scene; a child is refused with a warning.
     void MakePersistent(SceneObject& object);
+    // Moves every root object of `source` to the end of `destination`'s roots, then removes the empty source scene
+    // (its objects live on, with their calls undisturbed). Refused (warning, false) for the persistent scene on
+    // either side and for a scene merged into itself.
+    bool MergeScenes(Scene& source, Scene& destination);
 
     // The first component that is a T on an object of any loaded scene.
     template <class T>

@@ -276,6 +276,7 @@ const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {
+    std::lock_guard lock(_mutex);
     auto it = _values.find(key);
     if (it == _values.end()) {
         _values.emplace(std::string(key), std::move(value));
@@ -299,34 +300,40 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
 }
 
 int64_t KeyValueStore::GetInt(std::string_view key, int64_t defaultValue) const {
+    std::lock_guard lock(_mutex);
     const Value* value = Find(key);
     const auto* number = value ? std::get_if<int64_t>(value) : nullptr;
     return number ? *number : defaultValue;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    std::lock_guard lock(_mutex);
     const Value* value = Find(key);
     const auto* number = value ? std::get_if<double>(value) : nullptr;
     return number ? static_cast<float>(*number) : defaultValue;
 }
 
 double KeyValueStore::GetDouble(std::string_view key, double defaultValue) const {
+    std::lock_guard lock(_mutex);
     const Value* value = Find(key);
     const auto* number = value ? std::get_if<double>(value) : nullptr;
     return number ? *number : defaultValue;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::lock_guard lock(_mutex);
     const Value* value = Find(key);
     const auto* text = value ? std::get_if<std::string>(value) : nullptr;
     return text ? *text : std::string(defaultValue);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
+    std::lock_guard lock(_mutex);
     return Find(key) != nullptr;
 }
 
 std::optional<KeyValueStore::ValueType> KeyValueStore::TypeOf(std::string_view key) const {
+    std::lock_guard lock(_mutex);
     const Value* value = Find(key);
     if (!value) return std::nullopt;
     switch (value->index()) {
@@ -340,6 +347,7 @@ std::optional<KeyValueStore::ValueType> KeyValueStore::TypeOf(std::string_view k
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(_mutex);
     auto it = _values.find(key);
     if (it != _values.end()) _values.erase(it);
     // Marked even when unknown here: the file may hold a row of a type this version skipped on load.
@@ -347,6 +355,7 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 }
 
 void KeyValueStore::DeleteAll() {
+    std::lock_guard lock(_mutex);
     _values.clear();
     _dirty.clear();
     _cleared = true;
@@ -362,6 +371,7 @@ bool KeyValueStore::Exec(const char* sql, std::string& error) {
 }
 
 bool KeyValueStore::Commit() {
+    std::lock_guard lock(_mutex);
     if (!HasPendingChanges()) return true;
     if (!_db) return false;
     std::string error;

@@ -5,7 +5,8 @@
 // Every value is held in memory, so a write is readable at once; the writes since the last Commit() go to the file
 // together in one transaction. The host loop commits at the end of each frame and at quit, so a crash loses at most
 // the last frame and never leaves a half-written value. A file that is not a database or fails its integrity check
-// is moved aside (".corrupt-<timestamp>") and a fresh one is started. Main thread only.
+// is moved aside (".corrupt-<timestamp>") and a fresh one is started. Reads and writes may come from any thread
+// (each call takes the store's lock); game code keeps to the main thread.
 //
 // Types are strict: reading a key with another type than it holds gives the default value, as for a missing key.
 // Floats are kept in double precision and read as float or double.
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -71,7 +73,10 @@ public:
     // Writes the pending changes in one transaction. On failure the file keeps its last committed state, the error
     // is logged, the changes stay pending for the next commit and false is returned.
     bool Commit();
-    bool HasPendingChanges() const { return _cleared || !_dirty.empty(); }
+    bool HasPendingChanges() const {
+        std::lock_guard lock(_mutex);
+        return _cleared || !_dirty.empty();
+    }
 
     const std::filesystem::path& Path() const { return _path; }
 
@@ -93,6 +98,8 @@ private:
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
+    // Game code uses the store on the main thread, but the data cache may read it from a worker thread.
+    mutable std::recursive_mutex _mutex;
     std::map<std::string, Value, std::less<>> _values;
     // Keys changed since the last commit; written from _values (deleted when absent there).
     std::set<std::string, std::less<>> _dirty;

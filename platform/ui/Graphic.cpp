@@ -1,6 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/reflect/Reflect.h"
+#include "platform/render/RenderFields.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -15,7 +16,9 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 void Graphic::Reflect(TypeBuilder<Graphic>& type) {
-    type.Field("color", &Graphic::_color).Field("raycastTarget", &Graphic::_raycastTarget);
+    type.Field("color", &Graphic::_color)
+        .Field("material", &Graphic::_material)
+        .Field("raycastTarget", &Graphic::_raycastTarget);
 }
 
 }  // namespace platform

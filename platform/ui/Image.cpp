@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/reflect/Reflect.h"
+#include "platform/render/RenderFields.h"
 
 namespace platform {
 
@@ -14,6 +15,7 @@ void Image::SetFillAmount(float amount) {
 
 void Image::Reflect(TypeBuilder<Image>& type) {
     type.Base<Graphic>()
+        .Field("sprite", &Image::_sprite)
         .Field("type", &Image::_type)
         .Field("fillMethod", &Image::_fillMethod)
         .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount)

@@ -1,11 +1,12 @@
 #include "platform/ui/RawImage.h"
 
 #include "platform/reflect/Reflect.h"
+#include "platform/render/RenderFields.h"
 
 namespace platform {
 
 void RawImage::Reflect(TypeBuilder<RawImage>& type) {
-    type.Base<Graphic>();
+    type.Base<Graphic>().Field("texture", &RawImage::_texture).Field("uvRect", &RawImage::_uvRect);
 }
 
 }  // namespace platform

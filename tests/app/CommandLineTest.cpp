@@ -41,6 +41,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
         {{"play", "--realtime=yes"}, "takes no value"},
         {{"play", "--seed", "-3"}, "--seed takes a number"},
         {{"play", "--data-dir", ""}, "--data-dir takes a folder"},
+        {{"play", "--device", ""}, "--device takes a file"},
     };
     for (const auto& c : cases) {
         try {

@@ -28,6 +28,13 @@ TEST(Play, ExitCodesForBadArgumentsAndAnUnusableDataFolder) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("unknown option '--no-such-option'"), std::string::npos) << bad.err;
 
+    std::filesystem::path profile = data / "profile.json";
+    { std::ofstream(profile) << R"({"adverts": 5})"; }
+    auto badProfile =
+        RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--device", profile.string()});
+    EXPECT_EQ(badProfile.exitCode, 2);
+    EXPECT_NE(badProfile.err.find(profile.string() + ": adverts:"), std::string::npos) << badProfile.err;
+
     std::filesystem::path blocked = data / "file";
     { std::ofstream(blocked) << "x"; }
     auto unusable = RunProgram(SkydashBinary(), {"play", "--data-dir", (blocked / "data").string()});

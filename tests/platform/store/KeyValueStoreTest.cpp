@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -339,4 +341,25 @@ TEST_F(KeyValueStoreTest, CurrentIsTheStoreSetForGameCode) {
     }
     // A destroyed store does not linger as the current one.
     EXPECT_FALSE(KeyValueStore::HasCurrent());
+}
+
+TEST(KeyValueStoreThreads, AWorkerReadingWhileTheMainThreadWritesSeesWholeValues) {
+    platform::testing::TemporaryFolder folder;
+    platform::KeyValueStore store(folder / "store.db");
+    store.SetString("k", std::string(64, 'a'));
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!done) {
+            const std::string value = store.GetString("k", "");
+            if (value.size() != 64 || value.find_first_not_of(value[0]) != std::string::npos) ++torn;
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        store.SetString("k", std::string(64, static_cast<char>('a' + i % 26)));
+        if (i % 100 == 0) store.Commit();
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn.load(), 0);
 }

@@ -1,0 +1,243 @@
+#include "core/web/WebRequest.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "core/engine/MainThreadExecutor.h"
+#include "core/log/ZorbelLog.h"
+#include "platform/net/HttpClient.h"
+
+namespace Orvane::Tools::Web {
+
+using Engine::MainThreadExecutor;
+using Libs::JSON::JSONNode;
+using Services::UI::Console::LogSource;
+using Services::UI::Console::ZorbelLog;
+
+namespace {
+
+using Reply = std::shared_ptr<std::optional<platform::HttpResponse>>;
+
+// Sends the request and hands back where its response will be; a routine waits until it is there. The client's
+// promise always resolves, so the routine always goes on.
+Reply Exchange(platform::HttpRequest request) {
+    auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
+    if (!platform::HttpClient::HasCurrent()) {
+        *reply = platform::HttpResponse::Failure("No HTTP client is set");
+        return reply;
+    }
+    platform::HttpClient::Current().Send(std::move(request)).Then([reply](const platform::HttpResponse& response) {
+        *reply = response;
+    });
+    return reply;
+}
+
+// Awaited from a named local: g++ 12 destroys the captures of a lambda inside a co_await expression twice, which
+// would release the reply's shared state early.
+platform::WaitUntil Arrived(const Reply& reply) {
+    return platform::WaitUntil([reply] { return reply->has_value(); });
+}
+
+std::exception_ptr Failure(const std::string& text) {
+    return std::make_exception_ptr(std::runtime_error(text));
+}
+
+// Resolves with the parsed text, or rejects with the parser's error.
+void SettleParsed(platform::Promise<Libs::JSON::JSONNodePtr>& promise, const std::string& text) {
+    Libs::JSON::JSONNodePtr parsed;
+    try {
+        parsed = JSONNode::Parse(text);
+    } catch (...) {
+        promise.Reject(std::current_exception());
+        return;
+    }
+    promise.Resolve(std::move(parsed));
+}
+
+platform::HttpRequest PostOf(const std::string& url, WebForm form) {
+    platform::HttpRequest request =
+        form.files.empty() ? platform::HttpRequest::PostForm(url, std::move(form.fields))
+                           : platform::HttpRequest::PostMultipart(url, std::move(form.fields), std::move(form.files));
+    return request;
+}
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+}  // namespace
+
+// ---- Posts ----
+
+WebForm WebRequest::BuildForm(const JSONObjectPtr& parameters, const FormFileData* file) {
+    WebForm form;
+    if (parameters && parameters->Count() > 0) {
+        for (const auto& [name, value] : parameters->Members()) {
+            form.fields.push_back({name, value ? value->Stringified() : std::string()});
+        }
+    } else {
+        form.fields.push_back({"Fill", "Empty"});
+    }
+    if (file) {
+        form.files.push_back(
+            {"file", file->Name, file->MimeType.value_or(std::string()), file->Bytes.value_or(std::vector<uint8_t>())});
+    }
+    return form;
+}
+
+platform::Promise<WebRequest::JSONNodePtr> WebRequest::PostRequest(const std::string& url,
+                                                                   const JSONObjectPtr& parameters, int requestTimeout,
+                                                                   const FormFileData* file) {
+    platform::Promise<JSONNodePtr> promise;
+    MainThreadExecutor::ExecuteRoutine(PostRequestRoutine(url, BuildForm(parameters, file), promise, requestTimeout));
+    return promise;
+}
+
+platform::Routine WebRequest::PostRequestRoutine(std::string url, WebForm form, platform::Promise<JSONNodePtr> promise,
+                                                 int requestTimeout) {
+    platform::HttpRequest request = PostOf(url, std::move(form));
+    request.WithTimeout(requestTimeout);
+    Reply reply = Exchange(std::move(request));
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
+    const platform::HttpResponse& response = **reply;
+    if (response.IsError()) {
+        promise.Reject(Failure(response.error));
+        co_return;
+    }
+    SettleParsed(promise, response.Text());
+}
+
+platform::Routine WebRequest::PostRequestRoutineEditor(std::string url, WebForm form,
+                                                       platform::Promise<JSONNodePtr> promise) {
+    Reply reply = Exchange(PostOf(url, std::move(form)));
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
+    const platform::HttpResponse& response = **reply;
+    if (response.IsError()) {
+        promise.Reject(Failure(response.error));
+        co_return;
+    }
+    SettleParsed(promise, response.Text());
+}
+
+// ---- GET ----
+
+platform::Promise<WebRequest::JSONNodePtr> WebRequest::GetRequest(const std::string& url) {
+    platform::Promise<JSONNodePtr> promise;
+    platform::HttpRequest request = platform::HttpRequest::Get(url);
+    request.WithTimeout(DownloadTimeoutMs);
+    MainThreadExecutor::ExecuteRoutine(GetRequestRoutine(std::move(request), promise));
+    return promise;
+}
+
+platform::Routine WebRequest::GetRequestRoutine(platform::HttpRequest request, platform::Promise<JSONNodePtr> promise) {
+    Reply reply = Exchange(std::move(request));
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
+    const platform::HttpResponse& response = **reply;
+    if (response.IsNetworkError()) {
+        ZorbelLog::Log(response.error);
+        promise.Reject(Failure(response.error));
+        co_return;
+    }
+    SettleParsed(promise, response.Text());
+}
+
+// ---- Downloads ----
+
+platform::Promise<std::string> WebRequest::DownloadTextFile(const std::string& url) {
+    platform::Promise<std::string> promise;
+    MainThreadExecutor::ExecuteRoutine(DownloadTextFileRoutine(url, promise));
+    return promise;
+}
+
+platform::Promise<WebRequest::Headers> WebRequest::DownloadHeaders(const std::string& url) {
+    platform::Promise<Headers> promise;
+    MainThreadExecutor::ExecuteRoutine(DownloadHeadersRoutine(url, promise));
+    return promise;
+}
+
+platform::Routine WebRequest::DownloadTextFileRoutine(std::string url, platform::Promise<std::string> promise) {
+    Reply reply = Exchange(platform::HttpRequest::Get(url).WithTimeout(DownloadTimeoutMs));
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
+    const platform::HttpResponse& response = **reply;
+    // An empty body fails too, with no text of its own.
+    if (response.IsError() || response.body.empty()) {
+        promise.Reject(Failure(response.error));
+        co_return;
+    }
+    promise.Resolve(response.Text());
+}
+
+platform::Routine WebRequest::DownloadHeadersRoutine(std::string url, platform::Promise<Headers> promise) {
+    Reply reply = Exchange(platform::HttpRequest::Get(url).WithTimeout(DownloadTimeoutMs));
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
+    const platform::HttpResponse& response = **reply;
+    if (response.IsError() || response.body.empty()) {
+        promise.Reject(Failure(response.error));
+        co_return;
+    }
+    promise.Resolve(response.headers);
+}
+
+platform::Promise<WebRequest::JSONObjectPtr> WebRequest::DownloadJSON(const std::string& url) {
+    return DownloadTextFile(url).Then([url](const std::string& text) -> JSONObjectPtr {
+        ZorbelLog::Log(LogSource::Web, "Content : " + text);
+        JSONNodePtr parsed;
+        try {
+            parsed = JSONNode::Parse(text);
+        } catch (const std::exception&) {
+            throw std::runtime_error("Can't parse content at url : " + url);
+        }
+        return parsed->AsObject();
+    });
+}
+
+// ---- Query strings ----
+
+std::string WebRequest::EscapeQueryComponent(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsUnreserved(c)) {
+            escaped += ch;
+        } else {
+            escaped += '%';
+            escaped += kHex[c >> 4];
+            escaped += kHex[c & 0x0F];
+        }
+    }
+    return escaped;
+}
+
+std::string WebRequest::BuildQueryString(const std::string& url, const JSONObjectPtr& queryStrings) {
+    std::string pairs;
+    if (queryStrings) {
+        for (const auto& [name, value] : queryStrings->Members()) {
+            if (!pairs.empty()) pairs += '&';
+            pairs += EscapeQueryComponent(name);
+            pairs += '=';
+            pairs += EscapeQueryComponent(value ? value->Value() : std::string());
+        }
+    }
+    const size_t question = url.find('?');
+    std::string separator;
+    if (question == std::string::npos) {
+        separator = "?";
+    } else if (question + 1 < url.size()) {
+        separator = "&";
+    }
+    // A URL that ends in a bare '?' takes the pairs right after it: a second '?' would start the first name.
+    return url + separator + pairs;
+}
+
+}  // namespace Orvane::Tools::Web

@@ -1,0 +1,30 @@
+#include "core/workspace/WorkspaceEnvironment.h"
+
+#include <atomic>
+
+namespace Orvane::Tools {
+
+namespace {
+
+// Constant-initialised, so that an owner registering from its own static initialiser finds it ready.
+constinit std::atomic<WorkspaceEnvironment::Source> s_source{nullptr};
+
+}  // namespace
+
+WorkspaceEnvironment::ENVIRONMENT WorkspaceEnvironment::Current() {
+    const Source source = s_source.load(std::memory_order_acquire);
+    return source ? source() : ENVIRONMENT::PRODUCTION;
+}
+
+void WorkspaceEnvironment::SetSource(Source source) {
+    s_source.store(source, std::memory_order_release);
+}
+
+std::string_view WorkspaceEnvironment::Name(ENVIRONMENT environment) {
+    for (const auto& entry : platform::EnumNames<ENVIRONMENT>::Entries) {
+        if (entry.value == environment) return entry.name;
+    }
+    return "UNKNOWN";
+}
+
+}  // namespace Orvane::Tools

@@ -1,0 +1,99 @@
+#include "backend/DataSave.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "backend/FormFile.h"
+#include "backend/WorkspaceSettings.h"
+#include "core/data/CustomUserDataStore.h"
+#include "core/data/DataCache.h"
+#include "core/engine/MainThreadExecutor.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+using Orvane::Services::Backend::FormFile;
+using Orvane::Services::Backend::WorkspaceSettings;
+using Orvane::Services::CustomUserData::DataSave;
+using Orvane::Services::CustomUserData::UndefinedKeyException;
+using Orvane::Services::DevTools::Cache::CustomUserDataStore;
+using Orvane::Services::DevTools::Cache::DataCache;
+
+class DataSaveTest : public platform::testing::RuntimeFixture {
+protected:
+    DataSaveTest() { Orvane::Tools::Engine::MainThreadExecutor::initEngineThread(); }
+    void Restart() {
+        host().StepFrames(1);
+        runtime.reset();
+        auto settings = DefaultSettings(folder.Path());
+        settings.http = http;
+        runtime = std::make_unique<platform::Runtime>(std::move(settings));
+    }
+};
+
+TEST_F(DataSaveTest, ValuesAreKeptAsJSONTextInTheDataCacheAndReadBackAfterARestart) {
+    DataSave::Set<int32_t>("NbChestRoomOpened", 3);
+    DataSave::Set<std::vector<int64_t>>("OnlineLogger_IdStore", {1, 2, 1782907200000});
+
+    EXPECT_EQ(DataCache::GetValue("user_data_NbChestRoomOpened")->ToString(), R"("3")");
+    EXPECT_EQ(DataCache::GetValue("user_data_OnlineLogger_IdStore")->Value(), "[1,2,1782907200000]");
+    EXPECT_EQ(DataCache::GetJSONArray(DataSave::CACHE_KEY)->ToString(),
+              R"(["NbChestRoomOpened","OnlineLogger_IdStore"])");
+    EXPECT_NE(store().GetString("key_for_keys").find("user_data_NbChestRoomOpened"), std::string::npos);
+    EXPECT_EQ(store().GetString("key_for_keys").find(DataSave::CACHE_KEY), std::string::npos)
+        << "the key list itself is kept on logout";
+
+    Restart();
+    EXPECT_FALSE(DataSave::ExistInRam("NbChestRoomOpened"));
+    EXPECT_TRUE(DataSave::ExistInCache("NbChestRoomOpened"));
+    EXPECT_EQ(DataSave::Get<int32_t>("NbChestRoomOpened", 0), 3);
+    EXPECT_TRUE(DataSave::ExistInRam("NbChestRoomOpened"));
+    EXPECT_EQ(DataSave::Get<std::vector<int64_t>>("OnlineLogger_IdStore", {}),
+              (std::vector<int64_t>{1, 2, 1782907200000}));
+}
+
+TEST_F(DataSaveTest, AMissingKeyGivesTheDefaultOrThrows) {
+    EXPECT_EQ(DataSave::Get<int32_t>("NbChestRoomOpened", 0), 0);
+    try {
+        DataSave::Get<int32_t>("NbChestRoomOpened");
+        FAIL() << "a missing key throws";
+    } catch (const UndefinedKeyException& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "YOU ARE TRYING TO ACCESS A KEY THAT DOESN'T EXIST THE SHAMEFUL KEY IS \u2192 NbChestRoomOpened");
+    }
+}
+
+TEST_F(DataSaveTest, TheCoreLibrarysViewOfTheStoreIsThisStore) {
+    CustomUserDataStore* store = CustomUserDataStore::Current();
+    ASSERT_NE(store, nullptr) << "registered when the program starts";
+    store->SetJSONText("ids", "[4,5]");
+    EXPECT_EQ(DataSave::Get<std::vector<int64_t>>("ids"), (std::vector<int64_t>{4, 5}));
+    DataSave::Set<bool>("flag", true);
+    EXPECT_EQ(store->GetJSONText("flag"), "true");
+    EXPECT_EQ(store->GetJSONText("absent"), std::nullopt);
+}
+
+TEST(WorkspaceSettings, TheBuildsEnvironmentIsProductionAndKeysCarryNoPrefix) {
+    EXPECT_EQ(WorkspaceSettings::GetEnvironment(), WorkspaceSettings::ENVIRONMENT::PRODUCTION);
+    EXPECT_EQ(Orvane::Tools::WorkspaceEnvironment::Current(), WorkspaceSettings::ENVIRONMENT::PRODUCTION);
+    EXPECT_EQ(DataCache::GetCacheKey("SaveCurrentCoins"), "SaveCurrentCoins");
+}
+
+TEST(FormFile, TheMimeTypeFollowsTheNamesExtensionUnlessGiven) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> type;
+    };
+    const Case cases[] = {{"shot.png", "image/png"},     {"catalogue.json", "text/json"},
+                          {"skins.assetbundle", "text"}, {"notes.txt", std::nullopt},
+                          {"png", "image/png"},          {"archive.json.gz", std::nullopt}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormFile({1, 2}, c.name).MimeType, c.type) << c.name;
+    }
+    EXPECT_EQ(FormFile({}, "shot.png", "application/x-custom").MimeType, "application/x-custom");
+}
+
+}  // namespace
