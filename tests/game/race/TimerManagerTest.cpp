@@ -185,8 +185,9 @@ TEST_F(TimerManagerTest, CallbacksMayAddAndRemoveCountDownsDuringThePass) {
     });
     StartIn("second", 1s, [&] { ended.push_back("second"); });
     StartIn("third", 1s, [&] { ended.push_back("third"); });
-    Seconds(1.05);
-    EXPECT_EQ(ended, (std::vector<std::string>{"first", "third"})) << "the removed one does not run";
+    while (ended.empty()) Frames(1);
+    EXPECT_EQ(ended, (std::vector<std::string>{"first", "third"}))
+        << "in the same frame: the removed one does not run and the one after it is not skipped";
     EXPECT_FALSE(TimerManager::HasKey("second"));
     EXPECT_TRUE(TimerManager::IsTrying("first")) << "the count-down started by the callback keeps its end time";
     Seconds(1.05);
