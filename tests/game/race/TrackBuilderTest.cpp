@@ -181,6 +181,7 @@ TEST(TrackBuilder, AMirroredStagesCollidersSitWhereThePlainStagesMirrorImageWoul
     data.stages = {{}, {}, {0, 1, 2}};
     data.chick = data.eagle = {0, 1, 2};
     TrackScene track(data);
+    track.shop->lockedNative = false;  // an egg would sit on a pad drawn at random
     track.builder->Init(2);
     track.Settle();
     const float length = track.builder->GetEndGameZPosition();
@@ -335,6 +336,30 @@ TEST(TrackBuilder, ATrackWithoutBoostPadsGetsNoEggAndALogLine) {
     EXPECT_TRUE(Eggs().empty());
     EXPECT_TRUE(
         log.Contains("PatternController: stage 2 has no object tagged \"Boost\"; no egg is hidden", LogLevel::Warning));
+}
+
+// The developer overrides: a debug stage is built for every request, while the stored index and the mirror follow
+// the request; a debug piece fills every place of the track, tutorial stages too, and leaves the bag alone.
+TEST(TrackBuilder, DebugOverridesChooseTheStageOrThePieceButNotTheIndexOrTheMirror) {
+    TrackContent content;
+    TrackScene track;  // five stages
+    TrackField<bool>(*track.builder, "_debugStage") = true;
+    TrackField<int>(*track.builder, "_stageIndexToDebug") = 3;
+    track.builder->Init(7);
+    EXPECT_EQ(track.PieceNames(), (std::vector<std::string>{"WallRun", "Zipline", "Glass"}));
+    EXPECT_EQ(track.builder->GetCurrentStageIndex(), 7);
+    EXPECT_LT(track.builder->GetCurrentPatternSpawned(0).GetTransform().LocalScale().x, 0);
+
+    TrackField<bool>(*track.builder, "_debugStage") = false;
+    TrackField<bool>(*track.builder, "_debugPattern") = true;
+    TrackField<int>(*track.builder, "_patternIndexToDebug") = 4;
+    const std::vector<int32_t> bag = track.builder->GetUnusedPatterns();
+    for (int stage : {0, 2, 4}) {  // a tutorial, a fixed and a random stage
+        SCOPED_TRACE(stage);
+        track.builder->SpawnStage(stage);
+        EXPECT_EQ(track.PieceNames(), (std::vector<std::string>{"Zipline", "Zipline", "Zipline"}));
+        EXPECT_EQ(track.builder->GetUnusedPatterns(), bag);
+    }
 }
 
 // The finish helpers: the daily race and the race director move the finish to x = 0 at a z of their own.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/race/BoostBehaviour.h"
 #include "game/race/EggBehaviour.h"
 #include "game/race/FinishLineBehaviour.h"
+#include "game/race/StageData.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/Templates.h"
 #include "tests/game/race/TrackSupport.h"
@@ -151,18 +153,24 @@ const PieceCase kPieces[] = {
      }},
 };
 
-// Runners of the shipped template, one in each lane from wall to wall, cross every shipped piece without falling,
-// each doing what the piece is there for.
+// Runners of the shipped template, one in each lane from wall to wall, cross every piece of the shipped pool (a
+// piece added to it is crossed here too) without falling, each doing what the piece is there for.
 TEST(TrackPieces, EveryLaneCrossesEveryPieceDoingWhatThePieceIsFor) {
     TrackContent content;
-    for (const PieceCase& piece : kPieces) {
-        SCOPED_TRACE(piece.piece);
-        PieceRun run(std::string("track/pieces/") + piece.piece);
+    std::set<std::string> checked;
+    for (const TemplateRef& piece : StageData::Load("stages/stages.json")._listPattern) {
+        SCOPED_TRACE(piece.name);
+        PieceRun run(piece.name);
         for (float x : kLanes) run.Start(x);
         ASSERT_TRUE(run.RunPast());
         for (size_t i = 0; i < run.laps.size(); ++i) EXPECT_GT(run.laps[i].lowest, 0.4f) << "lane " << i;
-        piece.check(run);
+        for (const PieceCase& known : kPieces) {
+            if (piece.name != std::string("track/pieces/") + known.piece) continue;
+            known.check(run);
+            checked.insert(known.piece);
+        }
     }
+    EXPECT_EQ(checked.size(), std::size(kPieces));
 }
 
 // A pad boosts a runner that enters its volume and equally one whose body collides with it, with the pad as the
