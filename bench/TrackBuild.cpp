@@ -81,9 +81,9 @@ public:
         BuilderField<Ref<SceneObject>>(*_builder, "_normalParentTransf") = _parent;
         BuilderField<Ref<SceneObject>>(*_builder, "_initSpawnPoint") = &start;
         BuilderField<TemplateRef>(*_builder, "_egg") = TemplateRef("track/egg");
-        _builder->Init(Requests(kind)[1]);
+        if (kind != Kind::PiecesOnly) _builder->Init(Requests(kind)[1]);
         // Every template read once, as a running game has.
-        for (int i = 0; i < 4; ++i) Build();
+        for (int i = 0; i < 50; ++i) Build();
     }
 
     // Seconds of one build and its frame.
@@ -117,15 +117,13 @@ private:
     int64_t _count = 0;
 };
 
+// Seconds per build of the baseline, measured just before each benchmark so that both see the machine alike.
 double PiecesOnlySeconds() {
-    static const double seconds = [] {
-        TrackBench bench(Kind::PiecesOnly);
-        constexpr int kBuilds = 400;
-        double total = 0;
-        for (int i = 0; i < kBuilds; ++i) total += bench.Build();
-        return total / kBuilds;
-    }();
-    return seconds;
+    TrackBench bench(Kind::PiecesOnly);
+    constexpr int kBuilds = 500;
+    double total = 0;
+    for (int i = 0; i < kBuilds; ++i) total += bench.Build();
+    return total / kBuilds;
 }
 
 void BM_Build(benchmark::State& state, Kind kind) {
