@@ -1,5 +1,6 @@
 // Building a stage's track with the track builder, per build, from the shipped stage data and pieces: a fixed stage,
-// a mirrored one, a random one, one with the egg to hide, and a repeated request for the stage already built.
+// a mirrored one (past the list: its last stage, whose pieces differ from the baseline's), a random one, one with the
+// egg to hide, and a repeated request for the stage already built.
 // Every build is timed with the frame that follows it, in which the old track's destruction runs and the physics
 // step takes the new colliders in (one step per frame here). The baseline, in the same run, instantiates the same
 // three piece templates end to end and destroys the previous three, with the same frame, but no track builder.
