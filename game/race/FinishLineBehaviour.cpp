@@ -19,6 +19,11 @@ void FinishLineBehaviour::OnTriggerEnter(platform::Collider& other) {
     const bool crossed = std::any_of(ListAllBehavoiour.begin(), ListAllBehavoiour.end(),
                                      [runner](const platform::Ref<PlayerBehaviour>& one) { return one == runner; });
     if (crossed) return;
-    if (PlayerController* controller = _playerController.Get()) controller->PassFinishLine(*runner);
+    if (PlayerController* controller = Director()) controller->PassFinishLine(*runner);
     ListAllBehavoiour.emplace_back(runner);
+}
+
+PlayerController* FinishLineBehaviour::Director() {
+    if (PlayerController* controller = _playerController.Get()) return controller;
+    return _sceneDirector.Get();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The finish line: reports each runner to the race director the first time it crosses in a race, in the order
-// they reach it. The director empties the list when a race starts.
+// they reach it. The director empties the list when a race starts. A line without a director of its own (the
+// finish template, placed in a scene) reports to the scene's.
 
 #include <vector>
 
+#include "game/race/RaceSeam.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
@@ -24,5 +26,8 @@ protected:
     void OnTriggerEnter(platform::Collider& other) override;
 
 private:
+    PlayerController* Director();
+
     platform::Ref<PlayerController> _playerController;
+    RaceSeam<PlayerController> _sceneDirector;
 };

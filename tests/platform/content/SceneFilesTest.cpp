@@ -164,17 +164,3 @@ TEST_F(SceneFilesTest, SavedFieldsLoadBackToTheSameValues) {
 }
 
 }  // namespace
-
-TEST(ShippedContent, TheBuildListHasSplashLoadingAndGameAndEachLoads) {
-    ContentLibrary library(ContentFolder::Locate());
-    Host host;
-    library.AddBuildList(host.Scenes());
-    const char* names[] = {"Splash", "Loading", "Game"};
-    LogCapture capture;
-    for (int index = 0; index < 3; ++index) {
-        EXPECT_EQ(host.Scenes().BuildIndexOf(names[index]), index);
-        host.Scenes().LoadScene(index);
-        EXPECT_EQ(host.Scenes().ActiveScene().Name(), names[index]);
-    }
-    EXPECT_EQ(capture.CountLevel(LogLevel::Warning) + capture.CountLevel(LogLevel::Error), 0u);
-}

@@ -1,0 +1,3 @@
+#include "game/race/Stage.h"
+
+SKYDASH_REGISTER_STRUCT(Stage);
