@@ -133,10 +133,10 @@ public:
         // Named as it will be until it exists ("?" while its name is unknown), then by its real path.
         const std::string given = name && name->IsString() ? name->Value() : "?";
         auto scope = context.Object(parent ? reflect_detail::ObjectPath(*parent) + "/" + given : given);
-        CheckKeys(
-            object,
-            {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},
-            "an object", context);
+        CheckKeys(object,
+                  {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "components",
+                   "overrides", "children"},
+                  "an object", context);
         SceneObject* made = nullptr;
         if (templateName) {
             auto field = context.Field("template");
@@ -232,6 +232,10 @@ private:
             if (!components->IsArray()) reflect_detail::Expected(*components, "\"components\" as an array", context);
             for (int i = 0; i < components->Count(); ++i) AddComponent((*components)[i], i, object, context);
         }
+        if (JSONNodePtr overrides = description.GetNode("overrides")) {
+            if (!overrides->IsArray()) reflect_detail::Expected(*overrides, "\"overrides\" as an array", context);
+            for (int i = 0; i < overrides->Count(); ++i) OverrideComponent((*overrides)[i], i, object, context);
+        }
         if (JSONNodePtr children = description.GetNode("children")) {
             if (!children->IsArray()) reflect_detail::Expected(*children, "\"children\" as an array", context);
             for (int i = 0; i < children->Count(); ++i) Build((*children)[i], &object, context, false);
@@ -239,7 +243,17 @@ private:
     }
 
     void AddComponent(const JSONNode& description, int index, SceneObject& object, LoadContext& context) {
-        std::string label = fmt::format("#{}", index);
+        LoadComponent(description, index, object, context, false);
+    }
+
+    // Changes fields of a component the object already has (one a template gave it): the first of that type.
+    void OverrideComponent(const JSONNode& description, int index, SceneObject& object, LoadContext& context) {
+        LoadComponent(description, index, object, context, true);
+    }
+
+    void LoadComponent(const JSONNode& description, int index, SceneObject& object, LoadContext& context,
+                       bool existing) {
+        std::string label = existing ? fmt::format("override #{}", index) : fmt::format("#{}", index);
         auto indexScope = context.Component(label);
         const JSONObject& entry = ExpectObject(description, "a component", context);
         CheckKeys(entry, {"type", "enabled", "fields"}, "a component", context);
@@ -248,7 +262,14 @@ private:
         const std::string typeName = ReadString(*typeNode, "type", context);
         const TypeInfo& type = FindType(typeName, TypeKind::Component, "component", context);
         auto typeScope = context.Component(typeName);
-        Component& component = type.AddTo(object);
+        Component* found = nullptr;
+        if (existing) {
+            for (size_t i = 0; i < object.ComponentCount() && !found; ++i) {
+                if (type.Cast(object.ComponentAt(i))) found = &object.ComponentAt(i);
+            }
+            if (!found) context.Fail(fmt::format("the object has no {} to override", typeName));
+        }
+        Component& component = existing ? *found : type.AddTo(object);
         if (JSONNodePtr fields = entry.GetNode("fields")) type.LoadFields(type.Cast(component), *fields, context);
         if (JSONNodePtr enabled = entry.GetNode("enabled")) {
             auto scope = context.Field("enabled");

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "game/race/FinishLineBehaviour.h"
+#include "game/race/PlayerBehaviour.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/json/JSON.h"
+#include "platform/loop/Host.h"
 #include "platform/random/Random.h"
 #include "tests/game/race/TrackSupport.h"
 
@@ -114,22 +116,18 @@ TEST(TrackRace, TheShippedStagesAreRacedToTheFinishMeetingEveryRule) {
     EXPECT_FLOAT_EQ(fastest, 8);  // boosts up to the cap
 }
 
-// The player's runner template is the runner template with the player's tag and flag, and nothing else of its own
-// (a change to the runner must reach both).
-TEST(TrackRace, ThePlayersTemplateIsTheRunnersWithTheTagAndTheFlag) {
-    auto library = ContentLibrary::Shared();
-    const auto player = library->ReadJSON("templates/runners/player.json")->Clone();
-    EXPECT_EQ(player->GetNode("tag")->Value(), "Player");
-    player->Remove("tag");
-    player->Set("name", Orvane::Libs::JSON::JSONNode::FromObject("Runner"));
-    bool flagged = false;
-    for (const auto& component : player->GetNode("components")->Children()) {
-        if (component->GetNode("type")->Value() != "PlayerBehaviour") continue;
-        flagged = component->GetNode("fields")->GetNode("_isPlayer")->AsBool();
-        component->GetNode("fields")->Remove("_isPlayer");
-    }
-    EXPECT_TRUE(flagged);
-    EXPECT_EQ(player->ToString(), library->ReadJSON("templates/runners/runner.json")->ToString());
+// The player's runner is the runner template placed with the player's tag and flag, so a change to the runner
+// reaches both.
+TEST(TrackRace, ThePlayersTemplateIsTheRunnerWithTheTagAndTheFlag) {
+    Host host;
+    SceneObject& player = ContentLibrary::Shared()->Instantiate("runners/player");
+    SceneObject& runner = ContentLibrary::Shared()->Instantiate("runners/runner");
+    EXPECT_EQ(player.Name(), "Player");
+    EXPECT_EQ(player.Tag(), "Player");
+    ASSERT_NE(player.GetComponent<PlayerBehaviour>(), nullptr);
+    EXPECT_TRUE(player.GetComponent<PlayerBehaviour>()->IsPlayer());
+    EXPECT_FALSE(runner.GetComponent<PlayerBehaviour>()->IsPlayer());
+    EXPECT_EQ(player.ComponentCount(), runner.ComponentCount());
 }
 
 // The chaos races in the shipped game scene: the scene's chicks and eagle race the chaos stage's track to a

@@ -94,3 +94,23 @@ TEST_F(TemplatesTest, AFailedInstanceLeavesNothingAndCreatesNothing) {
 }
 
 }  // namespace
+
+TEST_F(TemplatesTest, APlacementOverridesFieldsOfTheComponentsItsTemplateGave) {
+    Write("templates/track/fast.json", R"({
+      "template": "track/coin", "name": "FastCoin",
+      "overrides": [ { "type": "Mover", "fields": { "speed": 7 } } ] })");
+    SceneObject& fast = library.Instantiate("track/fast");
+    ASSERT_EQ(fast.ComponentCount(), 1u) << "overridden, not added";
+    EXPECT_EQ(fast.GetComponent<Mover>()->speed, 7);
+    EXPECT_EQ(fast.GetComponent<Mover>()->target.Get(), &fast) << "the template's other fields stay";
+
+    Write("templates/track/wrong.json", R"({
+      "template": "track/coin", "name": "Wrong",
+      "overrides": [ { "type": "Marker", "fields": {} } ] })");
+    try {
+        library.Instantiate("track/wrong");
+        FAIL() << "an override of a component the object lacks was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("has no Marker to override"), std::string::npos) << e.what();
+    }
+}
