@@ -1,6 +1,6 @@
 #pragma once
 // What the race calls of the game flow (the game controller implements it): the stage index, the ends of the
-// races, the eagle warning and the chick icons.
+// races, the eagle warning and the chick icons, and the measured frame rate the follow camera sets shadows by.
 
 class RaceFlow {
 public:
@@ -16,4 +16,6 @@ public:
     virtual void ActiveUIWarning(bool active) = 0;
     // A chick was caught: one chick icon changes.
     virtual void ShowChickIcon() = 0;
+    // The frame rate the game measures, in frames per second of unscaled time.
+    virtual float GetFps() const = 0;
 };
