@@ -230,7 +230,7 @@ public:
 
     // A runner as the shipped template makes it, with a behaviour of the test's choosing.
     template <class T>
-    T& Runner(platform::SceneObject* parent, const std::string& name) {
+    static T& Runner(platform::SceneObject* parent, const std::string& name) {
         platform::SceneObject& object = parent ? parent->CreateChild(name) : platform::SceneObject::Create(name);
         object.SetLayer(kRunnerLayer);
         object.AddComponent<platform::SphereCollider>(0.5f);
