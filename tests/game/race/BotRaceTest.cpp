@@ -6,6 +6,7 @@
 
 #include "game/race/ChickBehaviour.h"
 #include "game/race/EagleBehaviour.h"
+#include "game/race/EnemyBehaviour.h"
 #include "game/race/NameController.h"
 #include "platform/content/Templates.h"
 #include "platform/log/Log.h"
@@ -156,6 +157,108 @@ TEST(ChaosRace, EagleModeTheChicksFleeUntilTheLastIsCaught) {
     EXPECT_EQ(race.CaughtChicks(3), 3);
     EXPECT_EQ(race.flow->chickIcons, 3);
     EXPECT_LT(race.player->GetZPosition(), ChaosRace::kFinishZ);
+}
+
+// A classic race with the shipped rivals: four race bots beside the player and six chasing bots spread over the first
+// two track pieces ahead, named by the real nickname table, on a straight track to a line at z 150.
+struct ClassicRace {
+    explicit ClassicRace(int stage, uint64_t seed) {
+        Random::Seed(seed);
+        world.Floor(-10, 200);
+        flow = &SceneObject::Create("GameController").AddComponent<FlowProbe>();
+        flow->stage = stage;
+        track = &SceneObject::Create("PatternController").AddComponent<TrackProbe>();
+        track->endZ = 150;
+        SceneObject& names = SceneObject::Create("NameController");
+        names.AddComponent<NameController>();
+        director = &SceneObject::Create("PlayerController").AddComponent<PlayerController>();
+        world.Box("finish", {0, 1, 150}, {20, 2, 0.5f}, 0, true)
+            .AddComponent<FinishLineBehaviour>()
+            .SetPlayerController(director);
+        for (int p = 0; p < 3; ++p) {
+            SceneObject& piece = SceneObject::Create("Piece" + std::to_string(p));
+            std::vector<Ref<SceneObject>> spawns;
+            for (int i = 0; i < 3; ++i) {
+                SceneObject& spawn = piece.CreateChild("Spawn" + std::to_string(i));
+                spawn.GetTransform().SetPosition(
+                    glm::vec3(-4.0f + 4.0f * static_cast<float>(i), 0.5f, 30.0f + 30.0f * p));
+                spawns.emplace_back(spawn);
+            }
+            SceneObject& end = piece.CreateChild("End");
+            end.GetTransform().SetPosition(glm::vec3(0, 0, 150));
+            auto& pattern = piece.AddComponent<PatternBehaviour>();
+            pattern.SetPlayersSpawnPosition(spawns);
+            pattern.SetEndPoint(end);
+            track->pieces.emplace_back(&pattern);
+        }
+        SceneObject& playerObject = Templates::Instantiate("runners/runner");
+        playerObject.SetName("Player");
+        player = playerObject.GetComponent<PlayerBehaviour>();
+        RunnerField<bool>(*player, "_isPlayer") = true;
+        std::vector<Ref<PlayerBehaviour>> normal{player};
+        std::vector<Ref<PlayerBehaviour>> chase;
+        std::vector<Ref<SceneObject>> spawns;
+        for (int i = 0; i < 10; ++i) {
+            SceneObject& bot = Templates::Instantiate("runners/enemy");
+            bot.SetName("Bot" + std::to_string(i + 1));
+            bots.push_back(bot.GetComponent<EnemyBehaviour>());
+            (i < 4 ? normal : chase).emplace_back(bots.back());
+        }
+        for (int i = 0; i < 5; ++i) {
+            SceneObject& spawn = SceneObject::Create("Spawn" + std::to_string(i));
+            spawn.GetTransform().SetPosition(glm::vec3(-4.0f + 2.0f * static_cast<float>(i), 0.5f, 0));
+            spawns.emplace_back(spawn);
+        }
+        DirectorField<Ref<SceneObject>>(*director, "_gameController") = &flow->Object();
+        DirectorField<Ref<SceneObject>>(*director, "_patternController") = &track->Object();
+        DirectorField<Ref<SceneObject>>(*director, "_nameController") = &names;
+        DirectorField<std::vector<Ref<PlayerBehaviour>>>(*director, "_playerBehaviours") = normal;
+        DirectorField<std::vector<Ref<PlayerBehaviour>>>(*director, "_playerBehavioursChase") = chase;
+        DirectorField<std::vector<Ref<SceneObject>>>(*director, "_raceSpawns") = spawns;
+        director->Init(track->pieces);
+        world.driver->director = director;
+        director->BeforePlay();
+        director->PlayersUpdate();
+        director->Play(PlayMode::normal);
+    }
+
+    RaceWorld world;
+    FlowProbe* flow = nullptr;
+    TrackProbe* track = nullptr;
+    PlayerController* director = nullptr;
+    PlayerBehaviour* player = nullptr;
+    std::vector<EnemyBehaviour*> bots;
+};
+
+// The rivals that start ahead hold back and wait for the player, who runs no faster than they do: in the easy races
+// below stage index 6 they reach the line together with it; later the ones far ahead keep enough of their speed to
+// reach it well before. Either way the rivals, not the player, win a race run without a boost.
+TEST(ClassicRace, TheRivalsAheadWaitForThePlayerMoreInTheEasyRaces) {
+    struct Case {
+        int stage;
+        float leadBelow;  // of the first rival over the player when it crosses
+        float leadAbove;
+        float strongestHold;  // the catch-up coefficient reached at least this
+    };
+    for (const Case c : {Case{3, 3, 0, 0.8f}, Case{8, 100, 8, 0.3f}}) {
+        SCOPED_TRACE(c.stage);
+        ClassicRace race(c.stage, 11);
+        float strongest = 0;
+        race.world.driver->afterStep = [&] {
+            for (EnemyBehaviour* bot : race.bots) {
+                strongest = std::max(strongest, RunnerField<float>(*bot, "_coefReduceSpeed"));
+            }
+        };
+        ASSERT_TRUE(race.world.StepUntil([&] { return race.flow->Ends() > 0; }, 50 * 90));
+        ASSERT_EQ(race.flow->places.size(), 1u);
+        EXPECT_GT(race.flow->places[0], 1);
+        float lead = -1000;
+        for (EnemyBehaviour* bot : race.bots) lead = std::max(lead, bot->GetZPosition() - race.player->GetZPosition());
+        EXPECT_LT(lead, c.leadBelow);
+        EXPECT_GT(lead, c.leadAbove);
+        EXPECT_GT(strongest, c.strongestHold);
+        EXPECT_LT(strongest, 1) << "none stood still";
+    }
 }
 
 }  // namespace
