@@ -50,7 +50,6 @@ public:
     void EndGame(bool) override {}
     void ActiveUIWarning(bool) override {}
     void ShowChickIcon() override {}
-    float GetFps() const override { return 60; }
 };
 
 // Drives the race as the game flow does, or (the baseline) only sets each body's velocity.

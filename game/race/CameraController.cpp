@@ -89,17 +89,17 @@ void CameraController::Init() {
     // the view toward 0 meanwhile.
     _addtionInitFOV = _initFOV;
     CloseAllCamera();
-    SetFOVWithSkill();
+    SetFOV();
 }
 
-platform::Routine CameraController::SetFOV() {
+void CameraController::SetFOV() {
+    StartRoutine(FieldOfViewFromSkills());
+}
+
+platform::Routine CameraController::FieldOfViewFromSkills() {
     co_await platform::EndOfFrame{};
     RunnerSkills* skills = _skills.Get();
     _addtionInitFOV = skills ? skills->CameraDistance(_initFOV) : _initFOV;
-}
-
-void CameraController::SetFOVWithSkill() {
-    StartRoutine(SetFOV());
 }
 
 void CameraController::Play() {

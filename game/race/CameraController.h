@@ -47,9 +47,9 @@ public:
     static CameraController* Instance() { return s_instance.Get(); }
 
     void Init();
-    // Computes the race's field of view from the skills at the end of this frame.
-    platform::Routine SetFOV();
-    void SetFOVWithSkill();
+    // Has the race's field of view computed from the skills at the end of this frame (a routine on the camera).
+    void SetFOV();
+    void SetFOVWithSkill() { SetFOV(); }
     void Play();
     void Reset();
     void CameraFixedUpdate();
@@ -76,6 +76,7 @@ protected:
 
 private:
     platform::SceneObject* Rig();
+    platform::Routine FieldOfViewFromSkills();
     platform::Routine WinTimer();
     // One glide step toward the aim.
     void Glide(const glm::vec3& aim);
