@@ -1,6 +1,8 @@
 #pragma once
 // What the race calls of the game flow (the game controller implements it): the stage index, the ends of the
-// races, the eagle warning and the chick icons.
+// races, the eagle warning and the chick icons, and the measured frame rate the follow camera sets shadows by.
+
+#include "platform/loop/Time.h"
 
 class RaceFlow {
 public:
@@ -16,4 +18,7 @@ public:
     virtual void ActiveUIWarning(bool active) = 0;
     // A chick was caught: one chick icon changes.
     virtual void ShowChickIcon() = 0;
+    // The frame rate the game measures, in frames per second of unscaled time; a flow that measures none reports
+    // the target frame rate.
+    virtual float GetFps() const { return static_cast<float>(platform::Time::TargetFrameRate()); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the race asks of the skill manager (it implements this): the transform's speed and size on the player's
-// runner. Without a skill manager the runner keeps its own speed and size.
+// runner, and the follow camera's view. Without a skill manager the runner keeps its own speed and size and the
+// camera its own view.
 
 namespace platform {
 class Transform;
@@ -14,4 +15,6 @@ public:
     virtual float MoveSpeed(float speed) = 0;
     // Scales the runner's visual by the size skill (scale 1 while the transform is off).
     virtual void SizeIncrease(platform::Transform& visual) = 0;
+    // The camera's start field of view with the transform's size skill applied (unchanged while it is off).
+    virtual float CameraDistance(float startDistance) = 0;
 };

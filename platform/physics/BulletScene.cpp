@@ -153,6 +153,10 @@ BulletScene::BulletScene() {
     // Gravity is set body by body (the gravity switch); static boxes get their bounds updated when they move.
     _world->setGravity(btVector3(0, 0, 0));
     _world->setForceUpdateAllAabbs(false);
+    // Every overlap is pushed apart by position alone. Bullet's default turns shallow overlaps into velocity, which a
+    // body without gravity keeps: a runner frozen on the floor whose collider grew drifted up for good.
+    _world->getSolverInfo().m_splitImpulse = true;
+    _world->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     _filter = std::make_unique<PairFilter>(*this);
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
 }

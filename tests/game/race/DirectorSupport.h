@@ -31,12 +31,14 @@ public:
     std::vector<bool> chaosEnds;  // EndGame with a result
     std::vector<bool> warnings;
     int chickIcons = 0;
+    float fps = 60;
 
     int GetCurrentStage() const override { return stage; }
     void EndGame(int place) override { places.push_back(place); }
     void EndGame(bool isWin) override { chaosEnds.push_back(isWin); }
     void ActiveUIWarning(bool active) override { warnings.push_back(active); }
     void ShowChickIcon() override { ++chickIcons; }
+    float GetFps() const override { return fps; }
     size_t Ends() const { return places.size() + chaosEnds.size(); }
 };
 
@@ -228,7 +230,7 @@ public:
 
     // A runner as the shipped template makes it, with a behaviour of the test's choosing.
     template <class T>
-    T& Runner(platform::SceneObject* parent, const std::string& name) {
+    static T& Runner(platform::SceneObject* parent, const std::string& name) {
         platform::SceneObject& object = parent ? parent->CreateChild(name) : platform::SceneObject::Create(name);
         object.SetLayer(kRunnerLayer);
         object.AddComponent<platform::SphereCollider>(0.5f);

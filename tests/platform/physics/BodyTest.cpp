@@ -195,6 +195,26 @@ TEST_F(BodyTest, AResizedColliderOfABodyReshapesIt) {
     EXPECT_NEAR(ball.Position().y, 0.0f, 0.02f) << "its sphere now sits a unit above it";
 }
 
+// An overlap is undone by moving the body, not by giving it speed: without gravity nothing would take that speed away
+// again, and a body frozen on the floor would float off once its collider grew into the floor.
+TEST_F(BodyTest, AnOverlapPushedOutLeavesNoVelocityBehind) {
+    for (const bool gravity : {false, true}) {
+        SCOPED_TRACE(gravity ? "with gravity" : "without gravity");
+        SceneObject& floor = Floor();
+        Rigidbody& ball = Ball("ball", glm::vec3(0, 0.5f, 0));
+        ball.SetFreezeRotation(true);
+        Steps(20);
+        ball.SetUseGravity(gravity);
+        ball.SetVelocity(glm::vec3(0.0f));
+        ball.Object().GetComponent<SphereCollider>()->SetRadius(0.6f);
+        Steps(150);
+        EXPECT_NEAR(ball.Position().y, 0.6f, 0.02f);
+        EXPECT_NEAR(ball.Velocity().y, 0.0f, 0.01f);
+        floor.DestroyImmediate();
+        ball.Object().DestroyImmediate();
+    }
+}
+
 TEST_F(BodyTest, ChildCollidersFormTheBodysShape) {
     Floor();
     SceneObject& cart = Object("cart", glm::vec3(0, 3, 0));
