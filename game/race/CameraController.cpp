@@ -115,7 +115,6 @@ void CameraController::Reset() {
     _currentXToStartMoving = kMenuDeadZone;
     StopRoutine(_routine);
     _routine = {};
-    _glideStart = -1;
     if (platform::Animator* animator = _animator.Get()) {
         animator->Rebind();
         animator->SetEnabled(false);
@@ -167,7 +166,6 @@ void CameraController::CameraWin() {
     if (platform::Animator* animator = _animator.Get()) animator->SetEnabled(true);
     StopRoutine(_routine);
     _routine = StartRoutine(WinTimer());
-    _glideStart = platform::Time::UnscaledTime();
 }
 
 platform::Routine CameraController::WinTimer() {
@@ -183,10 +181,9 @@ void CameraController::CameraWinFixedUpdate(platform::SceneObject& target) {
 }
 
 void CameraController::Glide(const glm::vec3& aim) {
-    // Timed from the glide's start, so the end of a race looks the same however long the game has been open.
-    const double now = platform::Time::UnscaledTime();
-    if (_glideStart < 0) _glideStart = now;
-    const float t = static_cast<float>(now - _glideStart);
+    // Timed by the unscaled time since the game started, read from the platform's clock (so a run repeats): the
+    // longer the game has been open, the quicker the glide reaches its aim.
+    const float t = static_cast<float>(platform::Time::UnscaledTime());
     platform::Transform& rig = Rig()->GetTransform();
     const glm::vec3 c = rig.Position();
     rig.SetPosition(c + Clamp01(_speed * t / kGlideDivisor) * (aim - c));

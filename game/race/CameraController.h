@@ -108,8 +108,6 @@ private:
     glm::quat _initQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
     // The race's field of view: _initFOV as the skills adjust it.
     float _addtionInitFOV = 0;
-    // Unscaled time the current glide began (CameraWin); negative while none has.
-    double _glideStart = -1;
 
     RaceSeam<RaceFlow> _flow;
     RaceSeam<RunnerSkills> _skills;
