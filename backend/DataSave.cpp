@@ -6,7 +6,7 @@
 
 #include "core/data/CustomUserDataStore.h"
 #include "core/data/DataCache.h"
-#include "platform/loop/Host.h"
+#include "platform/loop/RunState.h"
 
 namespace Orvane::Services::CustomUserData {
 
@@ -19,17 +19,13 @@ namespace {
 
 // What one run keeps in memory; a new host starts afresh, as a new process would.
 struct SaveState {
-    uint64_t runId = 0;
     std::vector<std::string> cachedKey;
     std::map<std::string, std::string> cachedData;
 };
 
 SaveState& State() {
-    static SaveState state;
-    platform::Host* host = platform::Host::TryCurrent();
-    const uint64_t run = host ? host->Id() : 0;
-    if (state.runId != run) state = SaveState{run, {}, {}};
-    return state;
+    static platform::RunState<SaveState> state;
+    return state.Get();
 }
 
 // The registered implementation of the core library's view of this store.

@@ -11,11 +11,6 @@ namespace {
 // One warning per run is enough to explain every empty answer that follows.
 std::atomic<uint64_t> g_warnedRun{~uint64_t{0}};
 
-uint64_t RunId() {
-    platform::Host* host = platform::Host::TryCurrent();
-    return host ? host->Id() : 0;
-}
-
 platform::JavaValue EmptyOf(platform::JavaType type) {
     switch (type) {
         case platform::JavaType::Bool:
@@ -40,7 +35,7 @@ platform::JavaValue AndroidBridge::Call(std::string_view name, const platform::J
                                         platform::JavaType result) {
     platform::JavaBridge* layer = platform::JavaBridge::Current();
     if (!layer) {
-        if (g_warnedRun.exchange(RunId()) != RunId()) {
+        if (g_warnedRun.exchange(platform::Host::CurrentId()) != platform::Host::CurrentId()) {
             platform::Log::Warning("AndroidBridge: no channel layer is installed; channel calls answer empty");
         }
         return EmptyOf(result);

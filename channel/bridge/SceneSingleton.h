@@ -44,7 +44,7 @@ class SceneSingleton : public platform::Behaviour, public platform::MessageTarge
 public:
     static T& Instance();
     // Whether the manager's object has been destroyed in this run, so that Instance answers the stand-in.
-    static bool ApplicationIsQuitting() { return s_quittingRun != 0 && s_quittingRun == RunId(); }
+    static bool ApplicationIsQuitting() { return s_quittingRun != 0 && s_quittingRun == platform::Host::CurrentId(); }
     // The type's name, which is also its object's name ("CoreManager").
     static const std::string& TypeName();
 
@@ -68,10 +68,6 @@ protected:
     std::unique_ptr<I> mInterface;
 
 private:
-    static uint64_t RunId() {
-        platform::Host* host = platform::Host::TryCurrent();
-        return host ? host->Id() : 0;
-    }
     static T& StandIn();
 
     bool _standIn = false;
@@ -89,7 +85,7 @@ const std::string& SceneSingleton<T, I>::TypeName() {
 
 template <class T, class I>
 T& SceneSingleton<T, I>::Instance() {
-    const uint64_t run = RunId();
+    const uint64_t run = platform::Host::CurrentId();
     if (run == 0 || ApplicationIsQuitting()) {
         if (s_warnedRun != run) {
             s_warnedRun = run;
@@ -142,7 +138,7 @@ template <class T, class I>
 void SceneSingleton<T, I>::OnDestroy() {
     platform::Log::Info("OnDestroy~~~~~~~");
     if (mInstance.Get() == static_cast<T*>(this)) {
-        s_quittingRun = RunId();
+        s_quittingRun = platform::Host::CurrentId();
         mInstance = platform::Ref<T>();
     }
 }

@@ -33,11 +33,6 @@ protected:
 
 private:
     static void MarkQuitting();
-    static uint64_t CurrentRunId() {
-        platform::Host* host = platform::Host::TryCurrent();
-        return host ? host->Id() : 0;
-    }
-
     inline static platform::Ref<T> _instance;
     inline static std::recursive_mutex _lock;
     // The run (host) in which quitting was flagged; a later run starts afresh.
@@ -46,12 +41,12 @@ private:
 
 template <class T>
 bool EngineSingleton<T>::ApplicationIsQuitting() {
-    return _quittingRun != 0 && _quittingRun == CurrentRunId();
+    return _quittingRun != 0 && _quittingRun == platform::Host::CurrentId();
 }
 
 template <class T>
 void EngineSingleton<T>::MarkQuitting() {
-    _quittingRun = CurrentRunId();
+    _quittingRun = platform::Host::CurrentId();
 }
 
 template <class T>

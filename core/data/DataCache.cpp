@@ -9,7 +9,7 @@
 
 #include "core/engine/MainThreadExecutor.h"
 #include "core/log/ZorbelLog.h"
-#include "platform/loop/Host.h"
+#include "platform/loop/RunState.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace Orvane::Services::DevTools::Cache {
@@ -25,7 +25,6 @@ namespace {
 
 // Everything the cache keeps for one run; guarded by DataCache::Mutex().
 struct CacheState {
-    uint64_t runId = 0;
     // Entries by store key, so that one key cached under two environments keeps two entries.
     std::unordered_map<std::string, CachedDataPtr> entries;
     // The key lists by their own store key ("key_for_keys", "STAGE_key_for_keys"), each read on first use.
@@ -33,27 +32,10 @@ struct CacheState {
     bool initialized = false;
 };
 
-CacheState& State() {
-    static CacheState state;
-    return state;
-}
-
-uint64_t CurrentRunId() {
-    platform::Host* host = platform::Host::TryCurrent();
-    return host ? host->Id() : 0;
-}
-
 // A new run starts from an empty memory layer, as a new process would; lock held.
 CacheState& Synced() {
-    CacheState& state = State();
-    const uint64_t run = CurrentRunId();
-    if (state.runId != run) {
-        state.runId = run;
-        state.entries.clear();
-        state.keyLists.clear();
-        state.initialized = false;
-    }
-    return state;
+    static platform::RunState<CacheState> state;
+    return state.Get();
 }
 
 int64_t Lifetime(int64_t time, TIME_UNIT unit) {

@@ -34,10 +34,6 @@ void Call(const EventCall& call, const std::type_info& argumentType, const void*
     }
 }
 
-void ReportListenerError(const char* what) {
-    platform::Log::Errorf("event listener: {}", what);
-}
-
 }  // namespace engine_event_detail
 
 }  // namespace Zorbel::Tools::Extensions

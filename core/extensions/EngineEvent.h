@@ -21,6 +21,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Signal.h"
 
 namespace Zorbel::Tools::Extensions {
 
@@ -35,7 +36,6 @@ struct EventCall {
 namespace engine_event_detail {
 
 void Call(const EventCall& call, const std::type_info& argumentType, const void* argument);
-void ReportListenerError(const char* what);
 
 }  // namespace engine_event_detail
 
@@ -43,31 +43,17 @@ template <class T>
 class EngineEvent {
 public:
     using Argument = T;
-    using Listener = std::function<void(const T&)>;
-    using ListenerId = uint64_t;
+    using Listener = typename platform::Signal<const T&>::Listener;
+    using ListenerId = typename platform::Signal<const T&>::ListenerId;
 
     static void Reflect(platform::TypeBuilder<EngineEvent>& type) { type.Field("calls", &EngineEvent::_calls); }
 
-    ListenerId AddListener(Listener listener) {
-        _listeners.push_back(std::make_shared<Entry>(Entry{++_lastId, std::move(listener), false}));
-        return _lastId;
-    }
+    ListenerId AddListener(Listener listener) { return _listeners.AddListener(std::move(listener)); }
     // False when no listener has that id.
-    bool RemoveListener(ListenerId id) {
-        for (auto it = _listeners.begin(); it != _listeners.end(); ++it) {
-            if ((*it)->id != id) continue;
-            (*it)->removed = true;
-            _listeners.erase(it);
-            return true;
-        }
-        return false;
-    }
+    bool RemoveListener(ListenerId id) { return _listeners.RemoveListener(id); }
     // The run-time listeners only; the calls bound in files stay.
-    void RemoveAllListeners() {
-        for (auto& entry : _listeners) entry->removed = true;
-        _listeners.clear();
-    }
-    size_t ListenerCount() const { return _listeners.size(); }
+    void RemoveAllListeners() { _listeners.RemoveAllListeners(); }
+    size_t ListenerCount() const { return _listeners.ListenerCount(); }
 
     void AddPersistentCall(platform::Ref<platform::SceneObject> target, std::string method) {
         _calls.push_back(EventCall{std::move(target), std::move(method)});
@@ -78,29 +64,13 @@ public:
     void Invoke(const T& value) const {
         const std::vector<EventCall> calls = _calls;
         for (const EventCall& call : calls) engine_event_detail::Call(call, typeid(T), &value);
-        const auto snapshot = _listeners;
-        for (const auto& entry : snapshot) {
-            if (entry->removed) continue;
-            try {
-                entry->run(value);
-            } catch (const std::exception& error) {
-                engine_event_detail::ReportListenerError(error.what());
-            } catch (...) {
-                engine_event_detail::ReportListenerError("unknown exception");
-            }
-        }
+        _listeners.Invoke("event listener", value);
     }
 
 private:
-    struct Entry {
-        ListenerId id;
-        Listener run;
-        bool removed;
-    };
-
     std::vector<EventCall> _calls;
-    std::vector<std::shared_ptr<Entry>> _listeners;
-    ListenerId _lastId = 0;
+    // Invoking is not a change of the event: listeners run from a const event too.
+    mutable platform::Signal<const T&> _listeners;
 };
 
 // The base of each named event type: gives it its own Reflect, so that files and the registry know it by its name.

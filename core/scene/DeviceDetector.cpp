@@ -17,11 +17,6 @@ struct Detected {
 
 Detected s_detected;
 
-uint64_t CurrentRunId() {
-    platform::Host* host = platform::Host::TryCurrent();
-    return host ? host->Id() : 0;
-}
-
 }  // namespace
 
 DeviceDetector::DEVICE_TYPE DeviceDetector::Classify(int width, int height, float dpi) {
@@ -33,14 +28,14 @@ DeviceDetector::DEVICE_TYPE DeviceDetector::Classify(int width, int height, floa
 }
 
 DeviceDetector::DEVICE_TYPE DeviceDetector::active_device() {
-    return s_detected.runId == CurrentRunId() ? s_detected.type : DEVICE_TYPE::UNKNOWN;
+    return s_detected.runId == platform::Host::CurrentId() ? s_detected.type : DEVICE_TYPE::UNKNOWN;
 }
 
 DeviceDetector::DEVICE_TYPE DeviceDetector::GetAndroidDeviceType() {
     const DEVICE_TYPE kept = active_device();
     if (kept != DEVICE_TYPE::UNKNOWN) return kept;
     const DEVICE_TYPE type = Classify(platform::Screen::Width(), platform::Screen::Height(), platform::Screen::Dpi());
-    if (type != DEVICE_TYPE::UNKNOWN) s_detected = {CurrentRunId(), type};
+    if (type != DEVICE_TYPE::UNKNOWN) s_detected = {platform::Host::CurrentId(), type};
     return type;
 }
 

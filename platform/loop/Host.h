@@ -58,6 +58,11 @@ public:
     SceneManager& Scenes() { return _scenes; }
     // Unique per host made in this process; state that must not outlive one run of the game compares it.
     uint64_t Id() const { return _id; }
+    // The current host's id, 0 without a host.
+    static uint64_t CurrentId() {
+        Host* host = TryCurrent();
+        return host ? host->Id() : 0;
+    }
 
     void RunFrame();
     void StepFrames(int64_t frames);

@@ -23,11 +23,6 @@ namespace {
 bool s_gateClosed = false;
 uint64_t s_gateHost = 0;
 
-uint64_t CurrentHostId() {
-    const Host* host = Host::TryCurrent();
-    return host ? host->Id() : 0;
-}
-
 // Every event system that exists, and the enabled ones in the order they were enabled.
 std::vector<EventSystem*>& AllSystems() {
     static std::vector<EventSystem*> systems;
@@ -154,11 +149,11 @@ EventSystem* EventSystem::Current() {
 
 void EventSystem::SetInputGate(bool open) {
     s_gateClosed = !open;
-    s_gateHost = CurrentHostId();
+    s_gateHost = Host::CurrentId();
 }
 
 bool EventSystem::InputGateOpen() {
-    return !(s_gateClosed && s_gateHost == CurrentHostId());
+    return !(s_gateClosed && s_gateHost == Host::CurrentId());
 }
 
 bool EventSystem::InputAllowed() {

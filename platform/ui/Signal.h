@@ -25,6 +25,9 @@ public:
     // Listeners belong to the widget, not to a copy of it.
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
+    // A value read from a file replaces the whole holder.
+    Signal(Signal&&) = default;
+    Signal& operator=(Signal&&) = default;
 
     ListenerId AddListener(Listener listener) {
         _listeners.push_back(std::make_shared<Entry>(Entry{++_lastId, std::move(listener), false}));

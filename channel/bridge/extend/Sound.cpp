@@ -1,8 +1,8 @@
 #include "channel/bridge/extend/Sound.h"
 
 #include "channel/bridge/core/CoreManager.h"
-#include "channel/bridge/extend/RunState.h"
 #include "channel/bridge/extend/SoundOutput.h"
+#include "platform/loop/RunState.h"
 
 namespace Zq::Extend {
 namespace {
@@ -13,7 +13,7 @@ struct SoundState {
 };
 
 SoundState& State() {
-    static RunState<SoundState> state;
+    static platform::RunState<SoundState> state;
     return state.Get();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "channel/bridge/extend/RunState.h"
 #include "platform/log/Log.h"
+#include "platform/loop/RunState.h"
 
 namespace Zq::Extend {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using TaskList = std::vector<std::shared_ptr<Task>>;
 
 TaskList& Tasks() {
-    static RunState<TaskList> tasks;
+    static platform::RunState<TaskList> tasks;
     return tasks.Get();
 }
 
