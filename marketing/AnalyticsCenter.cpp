@@ -7,7 +7,7 @@
 
 #include "core/engine/MainThreadExecutor.h"
 #include "core/log/ZorbelLog.h"
-#include "platform/loop/Host.h"
+#include "platform/loop/RunState.h"
 #include "platform/routine/Routine.h"
 #include "platform/routine/Waits.h"
 
@@ -23,19 +23,15 @@ using ProviderCall = std::function<void(IAnalyticsProvider&)>;
 constexpr double kCentreCheckSeconds = 0.2;
 constexpr double kProviderCheckSeconds = 0.05;
 
-// The centre of the current run: a new host starts without one.
+// The centre of the current run: a new run starts without one.
 struct Centre {
-    uint64_t hostId = 0;
     bool exists = false;
     std::map<PROVIDERS, std::shared_ptr<IAnalyticsProvider>> providers;
 };
 
 Centre& State() {
-    static Centre centre;
-    const platform::Host* host = platform::Host::TryCurrent();
-    const uint64_t id = host ? host->Id() : 0;
-    if (centre.hostId != id) centre = Centre{id, false, {}};
-    return centre;
+    static platform::RunState<Centre> centre;
+    return centre.Get();
 }
 
 AnalyticsCenter::ProviderList AllKinds() {

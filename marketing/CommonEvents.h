@@ -15,6 +15,10 @@ public:
     static void CloseMenu(const std::string& menu);
 
 private:
-    inline static std::optional<std::string> lastOpenedMenuName;
-    inline static float lastOpenedMenuTime = 0;
+    // The menu last opened in this run of the game.
+    struct LastMenu {
+        std::optional<std::string> lastOpenedMenuName;
+        float lastOpenedMenuTime = 0;
+    };
+    static LastMenu& State();
 };

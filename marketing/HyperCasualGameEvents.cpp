@@ -2,6 +2,7 @@
 
 #include "core/engine/GameTimer.h"
 #include "marketing/AnalyticsCenter.h"
+#include "platform/loop/RunState.h"
 
 using Orvane::Tools::Engine::GameTimer;
 
@@ -25,19 +26,25 @@ const char* StatusName(HyperCasualGameEvents::COMPLETION_STATUS status) {
 
 }  // namespace
 
-int HyperCasualGameEvents::LastStageCleared(const std::string& mode) {
-    return lastStageCleared.try_emplace(mode, -1).first->second;
+HyperCasualGameEvents::Counters& HyperCasualGameEvents::State() {
+    static platform::RunState<Counters> counters;
+    return counters.Get();
+}
+
+int HyperCasualGameEvents::LastStageCleared(Counters& counters, const std::string& mode) {
+    return counters.lastStageCleared.try_emplace(mode, -1).first->second;
 }
 
 void HyperCasualGameEvents::StartGame(const std::string& modeName, int level,
                                       const std::optional<std::string>& skinName,
                                       const AnalyticsParameters& customParameters) {
-    timeGameStarted = GameTimer::GetTime();
-    lastLevelStarted = level;
-    lastModeNameStarted = modeName;
-    int& attempts = numberOfAttempt[modeName];
-    int& retries = numberOfRetry[RetryKey(modeName, level)];
-    if (LastStageCleared(modeName) < level) {
+    Counters& state = State();
+    state.timeGameStarted = GameTimer::GetTime();
+    state.lastLevelStarted = level;
+    state.lastModeNameStarted = modeName;
+    int& attempts = state.numberOfAttempt[modeName];
+    int& retries = state.numberOfRetry[RetryKey(modeName, level)];
+    if (LastStageCleared(state, modeName) < level) {
         ++attempts;
     } else {
         ++retries;
@@ -54,9 +61,10 @@ void HyperCasualGameEvents::StartGame(const std::string& modeName, int level,
 
 void HyperCasualGameEvents::EndGame(COMPLETION_STATUS status, float score, const std::optional<std::string>& deathItem,
                                     int completion, const AnalyticsParameters& customParameters) {
-    const float elapsed = GameTimer::GetTime() - timeGameStarted;
-    const std::string& mode = lastModeNameStarted;
-    const auto level = static_cast<int32_t>(lastLevelStarted);
+    Counters& state = State();
+    const float elapsed = GameTimer::GetTime() - state.timeGameStarted;
+    const std::string mode = state.lastModeNameStarted;
+    const auto level = static_cast<int32_t>(state.lastLevelStarted);
     AnalyticsParameters ended{{"mode", mode},
                               {"score", score},
                               {"status", std::string(StatusName(status))},
@@ -67,13 +75,13 @@ void HyperCasualGameEvents::EndGame(COMPLETION_STATUS status, float score, const
     AddCustom(ended, customParameters);
     AnalyticsCenter::SendGamePlayEvent(GAME_ENDED, 1, ended);
     AnalyticsCenter::SendGamePlayEvent(GAME_SCORE, 1, {{"mode", mode}, {"level", level}, {"score", score}});
-    if (LastStageCleared(mode) < lastLevelStarted) {
+    if (LastStageCleared(state, mode) < state.lastLevelStarted) {
         const AnalyticsParameters where{{"mode", mode}, {"level", level}};
-        AnalyticsCenter::SendGamePlayEvent(GAME_ATTEMPT, static_cast<float>(numberOfAttempt[mode]), where);
+        AnalyticsCenter::SendGamePlayEvent(GAME_ATTEMPT, static_cast<float>(state.numberOfAttempt[mode]), where);
         if (status == COMPLETION_STATUS::COMPLETE) {
             AnalyticsCenter::SendGamePlayEvent(GAME_REACHED, 1, where);
-            lastStageCleared[mode] = lastLevelStarted;
-            numberOfAttempt[mode] = 0;
+            state.lastStageCleared[mode] = state.lastLevelStarted;
+            state.numberOfAttempt[mode] = 0;
         }
     }
 }

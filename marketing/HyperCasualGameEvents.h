@@ -31,13 +31,17 @@ public:
                         int completion = 0, const AnalyticsParameters& customParameters = {});
 
 private:
-    static int LastStageCleared(const std::string& mode);
+    // The counters of one run of the game.
+    struct Counters {
+        float timeGameStarted = 0;
+        int lastLevelStarted = 0;
+        std::string lastModeNameStarted;
+        std::map<std::string, int> numberOfAttempt;
+        std::map<std::string, int> numberOfRetry;
+        // Mode -> the highest level completed while it was new; -1 for a mode not seen yet.
+        std::map<std::string, int> lastStageCleared;
+    };
+    static Counters& State();
+    static int LastStageCleared(Counters& counters, const std::string& mode);
     static std::string RetryKey(const std::string& mode, int level) { return mode + std::to_string(level); }
-
-    inline static float timeGameStarted = 0;
-    inline static int lastLevelStarted = 0;
-    inline static std::string lastModeNameStarted;
-    inline static std::map<std::string, int> numberOfAttempt;
-    inline static std::map<std::string, int> numberOfRetry;
-    inline static std::map<std::string, int> lastStageCleared;
 };

@@ -86,7 +86,9 @@ platform::Routine ServerManager::CheckRoutine(std::string body, CheckCallback ch
     platform::HttpClient::Current().Send(std::move(request)).Then([reply](const platform::HttpResponse& response) {
         *reply = response;
     });
-    co_await platform::WaitUntil([reply] { return reply->has_value(); });
+    // Named first: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
+    const platform::WaitUntil arrived([reply] { return reply->has_value(); });
+    co_await arrived;
     HandleCheckReply(**reply, checkCallBack, successCallBack);
 }
 

@@ -47,7 +47,9 @@ void VivoCenterPanelController::Show() {
 }
 
 platform::Routine VivoCenterPanelController::ShowWhenGiftExists() {
-    co_await platform::WaitUntil([this] { return RewardShopItem().has_value(); });
+    // Named first: g++ 12 mishandles a lambda written inside a co_await expression.
+    const platform::WaitUntil giftExists([this] { return RewardShopItem().has_value(); });
+    co_await giftExists;
     FeaturePanelBase::Show();
 }
 

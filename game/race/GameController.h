@@ -7,8 +7,8 @@
 // screen's closing animation -> ReturnToMenu -> GoToMenu -> menu. A launch holds until the menu shows again: while
 // it holds, taps and mode buttons start nothing, so one launch starts one race.
 //
-// The screens, the track builder, the camera, the chest room, the daily race, the skills, the shop, the music and
-// the egg popup are reached through their narrow interfaces (GameScreens, RaceTrackBuilder, ...): by the editor's
+// The screens, the track builder, the camera, the chest room, the daily race, the skills, the shop and the egg
+// popup are reached through their narrow interfaces (GameScreens, RaceTrackBuilder, ...): by the editor's
 // reference where there is one, else as found in the scenes; a missing one is left out.
 
 #include <array>
@@ -22,7 +22,6 @@
 #include "game/race/GameChestRoom.h"
 #include "game/race/GameDailyRace.h"
 #include "game/race/GameEggPopup.h"
-#include "game/race/GameMusic.h"
 #include "game/race/GameScreens.h"
 #include "game/race/GameShop.h"
 #include "game/race/GameSkillTry.h"
@@ -182,7 +181,6 @@ private:
     GameChestRoom* ChestRoom();
     GameSkillTry* SkillTry();
     GameShop* Shop();
-    GameMusic* Music();
     GameEggPopup* EggPopup();
     CoinsController* Wallet() const;
     PlayerController::Pieces SpawnedPieces();
@@ -243,6 +241,5 @@ private:
     RaceSeam<GameDailyRace> _dailySeam;
     RaceSeam<GameSkillTry> _skillSeam;
     RaceSeam<GameShop> _shopSeam;
-    RaceSeam<GameMusic> _musicSeam;
     RaceSeam<GameEggPopup> _eggSeam;
 };
