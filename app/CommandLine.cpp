@@ -21,6 +21,20 @@ T ParseNumber(const std::string& option, const std::string& text, T minimum) {
     return value;
 }
 
+// ISO 8601 with "Z" or an offset, so that the instant does not depend on the device's zone.
+platform::DeviceClock::Instant ParseDeviceTime(const std::string& text) {
+    static const auto parse = [](const char* zone, const std::string& value) {
+        platform::DeviceClock clock;
+        clock.SetTimeZone(zone);
+        return clock.ParseIso(value);
+    };
+    // A text without an offset is local time and reads differently in two zones.
+    const auto inUtc = parse("UTC", text);
+    if (!inUtc || inUtc != parse("Pacific/Kiritimati", text))
+        throw CommandLineError("--device-time takes an ISO 8601 date-time with its offset, not '" + text + "'");
+    return *inUtc;
+}
+
 struct OptionSpec {
     bool takesValue;
     std::function<void(PlayOptions&, const std::string&)> apply;
@@ -47,6 +61,8 @@ const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
               if (v.empty()) throw CommandLineError("--device takes a file");
               o.device = v;
           }}},
+        {"--clock-header", {true, [](PlayOptions& o, const std::string& v) { o.clockHeader = v; }}},
+        {"--device-time", {true, [](PlayOptions& o, const std::string& v) { o.deviceTime = ParseDeviceTime(v); }}},
     };
     return specs;
 }
@@ -99,6 +115,8 @@ std::string UsageText() {
            "  --seed N          seed of the random generator (default: drawn at start)\n"
            "  --realtime        pace frames to the wall clock\n"
            "  --device FILE     the device profile: channel, configuration, advert answers (default: the shipped one)\n"
+           "  --device-time ISO where the device clock starts, ISO 8601 with its offset (default: now)\n"
+           "  --clock-header TEXT  the date header the trusted clock receives instead of asking the network\n"
            "  --help            this text\n"
            "\n"
            "exit codes: 0 the run completed, 1 an error, 2 bad arguments\n";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/DeviceClock.h"
+
 namespace app {
 
 struct PlayOptions {
@@ -16,6 +18,10 @@ struct PlayOptions {
     std::optional<uint64_t> seed;   // the global random generator's seed
     bool realtime = false;          // pace frames to the wall clock
     std::string device;             // device profile file; empty: the shipped default profile
+    // The date header the trusted clock receives instead of asking the network.
+    std::optional<std::string> clockHeader;
+    // Where the device clock starts (ISO 8601 with its offset); empty: the system's now.
+    std::optional<platform::DeviceClock::Instant> deviceTime;
 };
 
 struct CommandLine {

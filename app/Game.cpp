@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/engine/MainThreadExecutor.h"
+#include "game/race/Clock.h"
+#include "game/race/ClockSettings.h"
 #include "platform/android/DeviceProfile.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/android/SimulatedChannelLayer.h"
@@ -26,6 +28,7 @@ int Play(const PlayOptions& options) {
         options.dataDir.empty() ? platform::DataFolder::DefaultRoot() : std::filesystem::path(options.dataDir);
     settings.seed = options.seed;
     settings.realtime = options.realtime;
+    settings.deviceStart = options.deviceTime;
 
     platform::DeviceProfile profile;
     try {
@@ -59,6 +62,10 @@ int Play(const PlayOptions& options) {
         host.Scenes().LoadScene(0);
         // Work handed over by other threads before the first scene asks for the executor runs from the first frame.
         Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
+        // The splash starts the trusted clock as well; only the first start of a run fetches. Without a header given
+        // here the clock asks the network, and without network it falls back to the device clock.
+        ClockSettings::Current().DateHeaderOverride = options.clockHeader;
+        Clock::Init();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skydash: cannot load the scenes: %s\n", e.what());
         return 1;

@@ -2,6 +2,9 @@
 
 #include "app/CommandLine.h"
 
+#include <chrono>
+#include <optional>
+
 using namespace app;
 
 TEST(CommandLine, PlayOptions) {
@@ -23,6 +26,31 @@ TEST(CommandLine, DefaultsAndHelp) {
     EXPECT_EQ(ParseCommandLine({"play", "--help"}).command, CommandLine::Command::Help);
 }
 
+TEST(CommandLine, TheClockOptionsMakeARunOnAnyDateReproducible) {
+    using platform::DeviceClock;
+    const DeviceClock::Instant july1{std::chrono::seconds(1782907200)};  // 2026-07-01T12:00:00Z
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> clockHeader;
+        std::optional<DeviceClock::Instant> deviceTime;
+    };
+    const Case cases[] = {
+        {{"play"}, std::nullopt, std::nullopt},
+        {{"play", "--clock-header", "Wed, 01 Jul 2026 12:00:00 GMT"}, "Wed, 01 Jul 2026 12:00:00 GMT", std::nullopt},
+        {{"play", "--clock-header="}, "", std::nullopt},
+        {{"play", "--device-time", "2026-07-01T12:00:00Z"}, std::nullopt, july1},
+        {{"play", "--device-time=2026-07-01T14:00:00+02:00"}, std::nullopt, july1},
+        {{"play", "--device-time", "2026-07-01 04:00:00.5-08:00", "--clock-header", "x"},
+         "x",
+         july1 + std::chrono::milliseconds(500)},
+    };
+    for (const auto& c : cases) {
+        const auto line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.play.clockHeader, c.clockHeader) << testing::PrintToString(c.args);
+        EXPECT_EQ(line.play.deviceTime, c.deviceTime) << testing::PrintToString(c.args);
+    }
+}
+
 TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
     struct Case {
         std::vector<std::string> args;
@@ -42,6 +70,11 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
         {{"play", "--seed", "-3"}, "--seed takes a number"},
         {{"play", "--data-dir", ""}, "--data-dir takes a folder"},
         {{"play", "--device", ""}, "--device takes a file"},
+        {{"play", "--device-time", "tomorrow"}, "--device-time takes an ISO 8601 date-time with its offset"},
+        {{"play", "--device-time", "2026-07-01T12:00:00"}, "with its offset"},
+        {{"play", "--device-time", "07/01/2026 12:00:00"}, "with its offset"},
+        {{"play", "--device-time", "2026-02-30T12:00:00Z"}, "with its offset"},
+        {{"play", "--clock-header"}, "--clock-header needs a value"},
     };
     for (const auto& c : cases) {
         try {

@@ -56,3 +56,27 @@ TEST(Play, TheSameSeedGivesTheSameRun) {
     };
     EXPECT_EQ(withoutWall(a.out), withoutWall(b.out));
 }
+
+// The trusted clock's first stamp lands in the store, dated by the device clock of the frame that settled it (the
+// header arrives at the first frame, 16 ms in).
+TEST(Play, TheClockOptionsFixTheDatesARunSees) {
+    struct Case {
+        std::string header;
+        std::string firstLogin;  // the stored entry
+    };
+    const Case cases[] = {
+        // The page's date wins over the device's.
+        {"Wed, 01 Jul 2026 12:00:00 GMT", R"({"data":[{"value":1782907200}],"lifetime":-1,"date":1772352000016})"},
+        // A header that is not a date counts as missing: the device clock, at once.
+        {"whenever", R"({"data":[{"value":1772352000}],"lifetime":-1,"date":1772352000016})"},
+    };
+    for (const auto& c : cases) {
+        TemporaryFolder data;
+        auto result =
+            RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--frames", "30", "--device-time",
+                                         "2026-03-01T08:00:00Z", "--clock-header", c.header});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        platform::KeyValueStore store(data / "store.db");
+        EXPECT_EQ(store.GetString("FirstLoginTime"), c.firstLogin) << c.header;
+    }
+}
