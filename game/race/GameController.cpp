@@ -165,7 +165,7 @@ bool GameController::BuyCoins(int32_t price, const std::string& location, const 
 }
 
 double GameController::GetRemainTime(const std::string& key) const {
-    return TimerManager::Instance().GetRemainTime(key);
+    return TimerManager::GetRemainTime(key);
 }
 
 // --- creation and initialisation ---
