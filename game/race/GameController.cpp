@@ -9,6 +9,7 @@
 #include "channel/bridge/ad/ADUnit.h"
 #include "channel/bridge/core/CoreManager.h"
 #include "channel/bridge/tj/TjManager.h"
+#include "channel/bridge/tool/ToolManager.h"
 #include "channel/bridge/ui/RewardedAds.h"
 #include "channel/features/BulletScreenPanelController.h"
 #include "channel/features/HongbaoCtrl.h"
@@ -24,6 +25,7 @@
 #include "game/race/Clock.h"
 #include "game/race/SoundController.h"
 #include "game/race/TimerManager.h"
+#include "game/race/TipsManager.h"
 #include "marketing/AnalyticsCenter.h"
 #include "marketing/CrossPromotionSquare.h"
 #include "marketing/HyperCasualGameEvents.h"
@@ -174,6 +176,14 @@ void GameController::OnCreate() {
     Zq::TjManager::Instance().TJCustomEvent("app_home_show");
     _instance = this;
     FeatureGame::Register(*this);
+    // A rewarded button's "not ready" reaches the player as the game's own toast.
+    Orvane::Tools::UI::RewardedAds::SetToastPresenter([](const std::string& text) {
+        if (TipsManager* tips = TipsManager::Instance()) {
+            tips->Show(text);
+        } else {
+            Zq::ToolManager::Instance().ShowToast(text);
+        }
+    });
     Zq::CoreManager& core = Zq::CoreManager::Instance();
     if (!core.getConfigMiraboValue("Hongbao").empty()) {
         TimerManager::Instance().AddDelayInvoke(0.3f, [] { HongbaoStarter::HongbaoCtrl::CheckShowHongbao(nullptr); });

@@ -366,11 +366,13 @@ protected:
     }
     // The player's runner crosses the finish line with `ahead` bots in front of it.
     void Finish(int ahead) {
-        for (size_t i = 0; i < bots.size(); ++i) {
-            const float z = static_cast<int>(i) < ahead ? 80.0f : 10.0f;
-            bots[i]->SpawnAtPosition(glm::vec3(0, 0.5f, z));
+        int placed = 0;
+        for (const auto& runner : director->GetAllPlayers()) {
+            if (!runner || runner.Get() == player) continue;
+            runner->SpawnAtPosition(glm::vec3(0, 0.5f, placed++ < ahead ? 80.0f : 10.0f));
         }
         player->SpawnAtPosition(glm::vec3(0, 0.5f, 60));
+        host().StepFrames(1);  // the bodies move at the next physics step
         director->PassFinishLine(*player);
     }
     // The end screen's closing animation.
