@@ -49,7 +49,8 @@ AnalyticsCenter::ProviderList Expand(AnalyticsCenter::ProviderList kinds) {
 }
 
 platform::Routine CallWhenReady(std::shared_ptr<IAnalyticsProvider> provider, ProviderCall call) {
-    while (!AnalyticsCenter::Exists() || !provider->IsReady()) co_await platform::WaitRealSeconds(kProviderCheckSeconds);
+    while (!AnalyticsCenter::Exists() || !provider->IsReady())
+        co_await platform::WaitRealSeconds(kProviderCheckSeconds);
     call(*provider);
 }
 
@@ -64,8 +65,8 @@ platform::Routine Dispatch(AnalyticsCenter::ProviderList kinds, ProviderCall cal
 }
 
 void Fan(const std::optional<AnalyticsCenter::ProviderList>& providers, ProviderCall call) {
-    MainThreadExecutor::ExecuteRoutine(Dispatch(Expand(providers.value_or(AnalyticsCenter::ProviderList{})),
-                                                std::move(call)));
+    MainThreadExecutor::ExecuteRoutine(
+        Dispatch(Expand(providers.value_or(AnalyticsCenter::ProviderList{})), std::move(call)));
 }
 
 }  // namespace
@@ -88,9 +89,8 @@ void AnalyticsCenter::SendEvent(const std::string& key, float value, const Analy
         ZorbelLog::LogWarning(LogSource::Analytics, kNoProvidersWarning);
         return;
     }
-    Fan(providers, [key, value, parameters](IAnalyticsProvider& provider) {
-        provider.SendEvent(key, value, parameters);
-    });
+    Fan(providers,
+        [key, value, parameters](IAnalyticsProvider& provider) { provider.SendEvent(key, value, parameters); });
 }
 
 void AnalyticsCenter::SendGamePlayEvent(const std::string& key, float value, const AnalyticsParameters& parameters) {
@@ -101,7 +101,8 @@ AnalyticsCenter::ProviderList AnalyticsCenter::GetGamePlayProviders() {
     return {PROVIDERS::FACEBOOK, PROVIDERS::GAME_ANALYTICS, PROVIDERS::COUNTLY, PROVIDERS::FLURRY};
 }
 
-void AnalyticsCenter::SetUserProperty(const std::string& key, bool value, const std::optional<ProviderList>& providers) {
+void AnalyticsCenter::SetUserProperty(const std::string& key, bool value,
+                                      const std::optional<ProviderList>& providers) {
     Fan(providers, [key, value](IAnalyticsProvider& provider) { provider.SetUserProperty(key, value); });
 }
 

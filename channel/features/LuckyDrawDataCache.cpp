@@ -53,8 +53,8 @@ void LuckyDrawDataCache::SetNeedNotificateLotteryState(bool value) {
 void LuckyDrawDataCache::Add(const char* key, int64_t count) {
     const int64_t current = Store().GetInt(key);
     // Counters saturate rather than wrap.
-    const int64_t next = current > std::numeric_limits<int64_t>::max() - count ? std::numeric_limits<int64_t>::max()
-                                                                                : current + count;
+    const int64_t next =
+        current > std::numeric_limits<int64_t>::max() - count ? std::numeric_limits<int64_t>::max() : current + count;
     Store().SetInt(key, next);
     Store().Commit();
 }

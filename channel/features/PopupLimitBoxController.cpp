@@ -21,7 +21,8 @@ bool PopupLimitBoxController::GetRandomLockItem() {
     for (size_t slot = 0; slot < kCategories.size(); ++slot) {
         std::vector<FeatureShopItem> locked = shop->GetLockItemSuit(kCategories[slot]);
         if (locked.empty()) continue;
-        _previewShopItems[slot] = locked[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(locked.size())))];
+        _previewShopItems[slot] =
+            locked[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(locked.size())))];
         any = true;
     }
     return any;

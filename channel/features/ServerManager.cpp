@@ -66,9 +66,9 @@ void ServerManager::PostCheckRequest(CheckCallback checkCallBack, LogCallback su
     const std::string timestamp = GetTimeStamp();
     // The joined text holds the key: it is never logged.
     const std::string sign = Lower(platform::Md5::Hex(Lower(_appid + _pid + _lsn + _imei + timestamp + _signingKey)));
-    const std::string json = fmt::format(R"({{"appid":{},"pid":{},"lsn":{},"imei":{},"timestamp":{},"sign":{}}})",
-                                         Quoted(_appid), Quoted(_pid), Quoted(_lsn), Quoted(_imei), Quoted(timestamp),
-                                         Quoted(sign));
+    const std::string json =
+        fmt::format(R"({{"appid":{},"pid":{},"lsn":{},"imei":{},"timestamp":{},"sign":{}}})", Quoted(_appid),
+                    Quoted(_pid), Quoted(_lsn), Quoted(_imei), Quoted(timestamp), Quoted(sign));
     StartRoutine(CheckRoutine(platform::Base64::Encode(json), std::move(checkCallBack), std::move(successCallBack)));
 }
 

@@ -114,7 +114,8 @@ platform::Routine GameModeItem::DailyButtonRoutine() {
         SetShown(_btnStartDailyMode, true);
     } else if (daily->IsFinishCurDay()) {
         const bool enough = coins >= GameController::kDailySkipPrice;
-        offer(_btnCoinSkipStartDailyMode, _btnVideoSkipStartDailyMode, enough, !enough && adverts.IsAdReady(kSkipAdvert));
+        offer(_btnCoinSkipStartDailyMode, _btnVideoSkipStartDailyMode, enough,
+              !enough && adverts.IsAdReady(kSkipAdvert));
     } else {
         const bool enough = coins >= GameController::kDailyTryPrice;
         offer(_btnCoinStartDailyMode, _btnVideoStartDailyMode, enough,

@@ -30,13 +30,14 @@ TEST_F(StartupTest, TheRedEnvelopeSwitchFollowsTheConfigurationOrTheBuyUserId) {
         const char* buyUserId;
         bool enabled;
     } cases[] = {
-        {"0", "1", "", true},        {"0", " 1 ", "", true},         {"0", std::nullopt, "default", false},
-        {"0", "2", "", false},       {"1", "1", "default", true},    {"1", std::nullopt, "someone", false},
+        {"0", "1", "", true},  {"0", " 1 ", "", true},      {"0", std::nullopt, "default", false},
+        {"0", "2", "", false}, {"1", "1", "default", true}, {"1", std::nullopt, "someone", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + "/" + c.hbsh.value_or("(none)") + "/" + c.buyUserId);
         layer.Profile().replies.insert_or_assign(
-            "initGameConfig", std::vector<platform::ChannelReply>{{"CoreManager", "GetGameConfigCallBack", c.answer, 0.1}});
+            "initGameConfig",
+            std::vector<platform::ChannelReply>{{"CoreManager", "GetGameConfigCallBack", c.answer, 0.1}});
         layer.Profile().configValues.clear();
         if (c.hbsh) layer.Profile().configValues.insert_or_assign("hbsh", *c.hbsh);
         layer.Profile().answers.insert_or_assign("getBuyUserId", platform::JavaValue(std::string(c.buyUserId)));

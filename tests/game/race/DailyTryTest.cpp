@@ -96,9 +96,9 @@ protected:
     void BuildPanel() {
         platform::SceneObject& panelObject = platform::SceneObject::Create("GameModeItem");
         panel = &panelObject.AddComponent<GameModeItem>();
-        for (const char* name : {"_btnStartChaosMode", "_btnStartDailyMode", "_btnCoinStartDailyMode",
-                                 "_btnVideoStartDailyMode", "_btnCoinSkipStartDailyMode", "_btnVideoSkipStartDailyMode",
-                                 "_btnStartClassic"}) {
+        for (const char* name :
+             {"_btnStartChaosMode", "_btnStartDailyMode", "_btnCoinStartDailyMode", "_btnVideoStartDailyMode",
+              "_btnCoinSkipStartDailyMode", "_btnVideoSkipStartDailyMode", "_btnStartClassic"}) {
             auto& button = panelObject.CreateChild(name).AddComponent<platform::Button>();
             ModeField<platform::Ref<platform::Button>>(*panel, name) = &button;
         }

@@ -179,12 +179,13 @@ TEST_P(PlayTest, PlayStartsEachKindOfRaceWithItsStatistics) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Races, PlayTest,
-                         ::testing::Values(PlayCase{"firstStage", 0, false, PlayMode::normal, {"\"L_1\""}, nullptr, false},
-                                           PlayCase{"classic", 3, false, PlayMode::normal, {"\"L_4\""}, "classic", true},
-                                           PlayCase{"daily", 3, true, PlayMode::normal, {}, "dailyrace", true},
-                                           PlayCase{"chaos", 3, false, PlayMode::chaos_Chick, {}, nullptr, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Races, PlayTest,
+    ::testing::Values(PlayCase{"firstStage", 0, false, PlayMode::normal, {"\"L_1\""}, nullptr, false},
+                      PlayCase{"classic", 3, false, PlayMode::normal, {"\"L_4\""}, "classic", true},
+                      PlayCase{"daily", 3, true, PlayMode::normal, {}, "dailyrace", true},
+                      PlayCase{"chaos", 3, false, PlayMode::chaos_Chick, {}, nullptr, true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(FlowTest, AClassicRaceWaitsForTheSkillOrSkinOffer) {
     Build({.stage = 3});

@@ -98,26 +98,27 @@ TEST_P(RaceEndTest, EachRaceEndGrantsSavesAndReportsItsResult) {
     EXPECT_EQ(wallet->GetCurrentCoins(), 0) << "a race grants no coins itself";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, RaceEndTest,
-    ::testing::Values(
-        EndCase{"stage1", 0, false, PlayMode::normal, 2, 1, {R"("L_1", "1")"}, {}, nullptr, "", "", "",
-                "EndGamePanel true 1 1 false", false, 0},
-        EndCase{"stage2", 1, false, PlayMode::normal, 0, 2, {R"("L_2", "1")"}, {}, nullptr, "", "", "",
-                "EndGamePanel true 1 1 false", false, 0},
-        EndCase{"stage3", 2, false, PlayMode::normal, 0, 3, {R"("L_3", "1")"}, {}, nullptr, "", "", "",
-                "EndGamePanel true 1 1 false", false, 1},
-        EndCase{"stage6Lost", 5, false, PlayMode::normal, 2, 5, {}, {R"("L_6", "3")"}, "FAIL", "5", "3", "0",
-                "EndGamePanel false 3 0 false", true, 0},
-        EndCase{"dailyLost", 3, true, PlayMode::normal, 1, 3, {}, {}, "COMPLETE", "4", "2", "63",
-                "DailyEndGamePanel", true, 0},
-        EndCase{"dailyWon", 3, true, PlayMode::normal, 0, 3, {}, {}, "COMPLETE", "4", "1", "63", "DailyEndGamePanel",
-                false, 0},
-        EndCase{"eagleWon", 3, false, PlayMode::chaos_Eagle, 1, 3, {}, {}, nullptr, "", "", "",
-                "ChaosEndGamePanel true", false, 0},
-        EndCase{"chickLost", 3, false, PlayMode::chaos_Chick, 0, 3, {}, {}, nullptr, "", "", "",
-                "ChaosEndGamePanel false", false, 0}),
-    [](const auto& info) { return std::string(info.param.what); });
+// clang-format off
+const EndCase kEndCases[] = {
+    {"stage1", 0, false, PlayMode::normal, 2, 1, {R"("L_1", "1")"}, {}, nullptr, "", "", "",
+     "EndGamePanel true 1 1 false", false, 0},
+    {"stage2", 1, false, PlayMode::normal, 0, 2, {R"("L_2", "1")"}, {}, nullptr, "", "", "",
+     "EndGamePanel true 1 1 false", false, 0},
+    {"stage3", 2, false, PlayMode::normal, 0, 3, {R"("L_3", "1")"}, {}, nullptr, "", "", "",
+     "EndGamePanel true 1 1 false", false, 1},
+    {"stage6Lost", 5, false, PlayMode::normal, 2, 5, {}, {R"("L_6", "3")"}, "FAIL", "5", "3", "0",
+     "EndGamePanel false 3 0 false", true, 0},
+    {"dailyLost", 3, true, PlayMode::normal, 1, 3, {}, {}, "COMPLETE", "4", "2", "63", "DailyEndGamePanel", true, 0},
+    {"dailyWon", 3, true, PlayMode::normal, 0, 3, {}, {}, "COMPLETE", "4", "1", "63", "DailyEndGamePanel", false, 0},
+    {"eagleWon", 3, false, PlayMode::chaos_Eagle, 1, 3, {}, {}, nullptr, "", "", "", "ChaosEndGamePanel true", false,
+     0},
+    {"chickLost", 3, false, PlayMode::chaos_Chick, 0, 3, {}, {}, nullptr, "", "", "", "ChaosEndGamePanel false",
+     false, 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Modes, RaceEndTest, ::testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(FlowTest, OnlyTheRaceAfterALossStartsWithTheBotsNerfed) {
     Build({.stage = 6});
