@@ -26,8 +26,9 @@ void HongbaoCtrl::CheckShowHongbao(std::function<void()> handlerBack) {
     Zq::CoreManager::Instance().InitGameConfig(1, [handlerBack = std::move(handlerBack)](bool succeeded) {
         Zq::CoreManager& core = Zq::CoreManager::Instance();
         if (succeeded) {
-            std::string value = Trimmed(core.GetConfigValue("hbsh"));
-            if (value.empty()) value = "0";
+            // A missing or blank value is the default "0": the feature stays off.
+            const std::string trimmed = Trimmed(core.GetConfigValue("hbsh"));
+            const std::string value = trimmed.empty() ? std::string("0") : trimmed;
             platform::Log::Debug(fmt::format("{}hbsh = {}", kMarks, value));
             isEnable = value == "1";
         } else {
