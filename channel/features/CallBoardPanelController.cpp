@@ -1,0 +1,17 @@
+#include "channel/features/CallBoardPanelController.h"
+
+#include "channel/features/LuckyDrawPanelController.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/ui/Canvas.h"
+
+void CallBoardPanelController::Reflect(platform::TypeBuilder<CallBoardPanelController>& /*type*/) {}
+
+void CallBoardPanelController::Show() {
+    LuckyDrawPanelController* luckyDraw = LuckyDrawPanelController::Instance();
+    if (!luckyDraw || !luckyDraw->HasLotteryTimes()) return;
+    if (platform::Canvas* canvas = GetComponent<platform::Canvas>()) canvas->SetSortingOrder(kSortingOrder);
+    luckyDraw->RemoveNotificateLottery();
+    FeaturePanelBase::Show();
+}
+
+SKYDASH_REGISTER_COMPONENT(CallBoardPanelController);

@@ -1,0 +1,49 @@
+#pragma once
+// What the channel-edition features ask of the skin shop (the game's shop controller implements it and registers
+// itself once it has started): the items by id, the item in the shop's preview, the locked items a box can offer,
+// and locking or unlocking an item. While no shop is registered the features have no item to offer.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+// What the features read of one shop item.
+struct FeatureShopItem {
+    std::string id;
+    // "Skins", "Trails" or "Tags".
+    std::string category;
+    // The module town type is Rewarded: unlocked by an advert.
+    bool rewardedTown = false;
+    // The module town type is Coins: bought for coins.
+    bool coinsTown = false;
+    bool unlocked = false;
+    // Worn for a try-on without being unlocked.
+    bool preview = false;
+};
+
+class FeatureShop {
+public:
+    virtual ~FeatureShop() = default;
+
+    // The registered shop, or null while none lives.
+    static FeatureShop* Current();
+    // The component must implement FeatureShop.
+    static void Register(platform::Component& shop);
+
+    virtual std::optional<FeatureShopItem> GetItem(const std::string& id) = 0;
+    // The item in the shop's preview.
+    virtual std::optional<FeatureShopItem> GetCurShopItem() = 0;
+    // The locked items of a category, redeem-code items left out.
+    virtual std::vector<FeatureShopItem> GetLockItemSuit(const std::string& category) = 0;
+    virtual void Lock(const std::string& id) = 0;
+    // Unlocks the item with the unlock notification and selects it; false when there is no such item.
+    virtual bool UnlockItem(const std::string& id) = 0;
+    // The unlocked items of the category whose module town type is Coins.
+    virtual int CountUnlockedCoinItems(const std::string& category) = 0;
+
+private:
+    inline static platform::Ref<platform::Component> _current;
+};

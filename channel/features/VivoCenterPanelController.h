@@ -1,0 +1,45 @@
+#pragma once
+// The Vivo game centre's panel: invites the player to start the game from the phone maker's game centre and, when
+// the game was started from there, offers a gift skin (the shop item "vivo"). It opens by itself at most once a day
+// with the invitation, and once a day more with the gift when the game came from the centre; it never opens again
+// once the gift is unlocked, nor outside the "vivo" channel.
+
+#include <optional>
+
+#include "channel/features/FeaturePanel.h"
+#include "channel/features/FeatureShop.h"
+#include "platform/routine/RoutineHandle.h"
+
+namespace platform {
+template <class T>
+class TypeBuilder;
+}
+
+class VivoCenterPanelController : public FeaturePanel<VivoCenterPanelController> {
+public:
+    static constexpr const char* RewardItemId = "vivo";
+    static constexpr const char* kDateKey = "ShowVivoCenterDate";
+    static constexpr const char* kTipShownKey = "HasShowStartCenterTipPerDay";
+    static constexpr const char* kRewardShownKey = "HasShowStartCenterRewardPerDay";
+
+    static void Reflect(platform::TypeBuilder<VivoCenterPanelController>& type);
+
+    // On the "vivo" channel while the gift is not unlocked: shows the panel once the gift item exists.
+    void Show() override;
+    // The day's automatic opening, when it has not happened yet today.
+    void AutoShow();
+    // Whether the shop holds the gift item as unlocked.
+    bool IsGiftUnlock() const;
+    // The gift item, once the shop has it.
+    std::optional<FeatureShopItem> RewardShopItem() const;
+    bool IsStartFromVivoCenter() const { return _isStartFromVivoCenter; }
+
+protected:
+    void Init() override;
+
+private:
+    platform::Routine ShowWhenGiftExists();
+
+    bool _isStartFromVivoCenter = false;
+    platform::RoutineHandle _waitingToShow;
+};

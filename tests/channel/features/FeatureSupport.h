@@ -1,0 +1,160 @@
+#pragma once
+// Test support for the channel-edition features: a whole run with the simulated channel layer, and stand-ins for
+// the game and the shop that the features reach through their interfaces (the real ones live in folders above).
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "channel/features/FeatureGame.h"
+#include "channel/features/FeatureShop.h"
+#include "platform/android/JavaBridge.h"
+#include "platform/android/SimulatedChannelLayer.h"
+#include "platform/log/Log.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace featuretest {
+
+// A field of a registered type, as the inspector sees it; throws when the name or the C++ type is wrong.
+template <class Declaring, class V>
+V& FieldOf(Declaring& instance, std::string_view name) {
+    const platform::TypeInfo& type = platform::TypeOf<Declaring>();
+    const platform::FieldInfo* field = type.FindField(name);
+    if (!field) throw std::logic_error("no field " + std::string(name));
+    V* address = field->AddressAs<V>(type.Cast(instance));
+    if (!address) throw std::logic_error("field " + std::string(name) + " is of another type");
+    return *address;
+}
+
+// The game: its flags, and what the features asked of it.
+class GameProbe : public platform::Behaviour, public FeatureGame {
+public:
+    bool vessa = true;
+    bool vivo = false;
+    int stage = 3;
+    bool daily = false;
+    bool launching = false;
+    int32_t coins = 0;
+    std::map<std::string, double> remaining;
+    std::vector<std::string> calls;
+    std::array<std::string, 3> dressed;
+
+    bool IsVessaVersion() const override { return vessa; }
+    bool IsVivoVersion() const override { return vivo; }
+    int GetCurrentStage() const override { return stage; }
+    bool IsDailyModeActive() const override { return daily; }
+    bool CanLaunch() const override { return !launching; }
+    void LeaveDailyView() override {
+        calls.push_back("LeaveDailyView");
+        daily = false;
+    }
+    void PlayChaosMode(bool playerIsEagle) override { calls.push_back(playerIsEagle ? "Eagle" : "Chick"); }
+    bool LaunchGame() override {
+        calls.push_back("LaunchGame");
+        if (launching) return false;
+        launching = true;
+        return true;
+    }
+    void TempEquipPlayer(const std::array<std::string, 3>& itemIds) override {
+        dressed = itemIds;
+        calls.push_back("TempEquipPlayer");
+    }
+    void SetSkinGiftRenderTexture() override { calls.push_back("SetSkinGiftRenderTexture"); }
+    void ShowPlayerInTexture() override { calls.push_back("ShowPlayerInTexture"); }
+    void HidePlayerTexture() override { calls.push_back("HidePlayerTexture"); }
+    void EquipPlayer() override { calls.push_back("EquipPlayer"); }
+    void HideVivoCenterButton() override { calls.push_back("HideVivoCenterButton"); }
+    // As the wallet does: refused when short, given back when the grant fails.
+    bool BuyCoins(int32_t price, const std::string&, const std::function<bool()>& grant) override {
+        if (coins < price) return false;
+        coins -= price;
+        if (grant && !grant()) {
+            coins += price;
+            return false;
+        }
+        return true;
+    }
+    double GetRemainTime(const std::string& key) const override {
+        auto found = remaining.find(key);
+        return found == remaining.end() ? 0 : found->second;
+    }
+};
+
+// The shop: items by id, and the locks and unlocks asked of it.
+class ShopProbe : public platform::Behaviour, public FeatureShop {
+public:
+    std::vector<FeatureShopItem> items;
+    std::optional<std::string> current;
+    std::vector<std::string> locked;
+    bool unlockFails = false;
+
+    FeatureShopItem& Add(const std::string& id, const std::string& category, bool unlocked = false) {
+        items.push_back({id, category, false, false, unlocked, false});
+        return items.back();
+    }
+    std::optional<FeatureShopItem> GetItem(const std::string& id) override {
+        for (const auto& item : items) {
+            if (item.id == id) return item;
+        }
+        return std::nullopt;
+    }
+    std::optional<FeatureShopItem> GetCurShopItem() override { return current ? GetItem(*current) : std::nullopt; }
+    std::vector<FeatureShopItem> GetLockItemSuit(const std::string& category) override {
+        std::vector<FeatureShopItem> suit;
+        for (const auto& item : items) {
+            if (item.category == category && !item.unlocked) suit.push_back(item);
+        }
+        return suit;
+    }
+    void Lock(const std::string& id) override {
+        locked.push_back(id);
+        for (auto& item : items) {
+            if (item.id == id) item.unlocked = item.preview = false;
+        }
+    }
+    bool UnlockItem(const std::string& id) override {
+        if (unlockFails) return false;
+        for (auto& item : items) {
+            if (item.id != id) continue;
+            item.unlocked = true;
+            return true;
+        }
+        return false;
+    }
+    int CountUnlockedCoinItems(const std::string& category) override {
+        int count = 0;
+        for (const auto& item : items) count += item.category == category && item.coinsTown && item.unlocked;
+        return count;
+    }
+};
+
+class FeatureTest : public platform::testing::RuntimeFixture {
+protected:
+    FeatureTest() {
+        game = &platform::SceneObject::Create("GameController").AddComponent<GameProbe>();
+        FeatureGame::Register(*game);
+        shop = &platform::SceneObject::Create("Shop").AddComponent<ShopProbe>();
+        FeatureShop::Register(*shop);
+    }
+    size_t CallCount(std::string_view method) const { return layer.CallsTo(method).size(); }
+    void SetAdvertReady(const std::string& placement, bool ready, int result = 0) {
+        layer.Profile().placements.insert_or_assign(placement, platform::AdvertPlacement{ready, result, 1, true});
+    }
+    platform::KeyValueStore& Store() { return store(); }
+
+    platform::LogCapture log;
+    platform::SimulatedChannelLayer layer{host(), platform::DeviceProfile::Default()};
+    platform::JavaBridge::ScopedCurrent current{layer};
+    GameProbe* game = nullptr;
+    ShopProbe* shop = nullptr;
+};
+
+}  // namespace featuretest

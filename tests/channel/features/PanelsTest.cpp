@@ -1,0 +1,240 @@
+// The channel edition's menu panels: the limited box, the random match, the bullet screen and the Vivo game centre.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "channel/features/BulletScreenPanelController.h"
+#include "channel/features/PopupLimitBoxController.h"
+#include "channel/features/RandomMatchPanelController.h"
+#include "channel/features/VivoCenterPanelController.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "tests/channel/features/FeatureSupport.h"
+
+namespace {
+
+using featuretest::FeatureTest;
+using featuretest::FieldOf;
+
+class LimitBoxTest : public FeatureTest {
+protected:
+    LimitBoxTest() {
+        platform::SceneObject& object = platform::SceneObject::Create("LimitBox");
+        object.SetActive(false);
+        box = &object.AddComponent<PopupLimitBoxController>();
+        video = &object.CreateChild("BtnVideo");
+        camera = &platform::SceneObject::Create("PreviewCamera").AddComponent<platform::Camera>();
+        camera->SetEnabled(false);
+        FieldOf<PopupLimitBoxController, platform::Ref<platform::SceneObject>>(*box, "_btnVideo") = video;
+        FieldOf<PopupLimitBoxController, platform::Ref<platform::Camera>>(*box, "_previewCamera") = camera;
+        object.SetActive(true);
+    }
+    PopupLimitBoxController* box = nullptr;
+    platform::SceneObject* video = nullptr;
+    platform::Camera* camera = nullptr;
+};
+
+TEST_F(LimitBoxTest, TheBoxOffersASuitOfLockedItemsOnTheMenuRunner) {
+    shop->Add("skin_a", "Skins");
+    shop->Add("skin_owned", "Skins", true);
+    shop->Add("tag_a", "Tags");
+    for (bool ready : {true, false}) {
+        SCOPED_TRACE(ready);
+        SetAdvertReady(PopupLimitBoxController::kAdvert, ready);
+        game->calls.clear();
+        box->Show();
+        EXPECT_TRUE(box->IsVisible());
+        EXPECT_EQ(game->dressed, (std::array<std::string, 3>{"skin_a", "", "tag_a"}));
+        EXPECT_EQ(game->calls,
+                  (std::vector<std::string>{"TempEquipPlayer", "SetSkinGiftRenderTexture", "ShowPlayerInTexture"}));
+        EXPECT_TRUE(camera->IsEnabled());
+        EXPECT_EQ(video->IsActiveSelf(), ready);
+    }
+    box->JustHide();
+    EXPECT_FALSE(box->IsVisible());
+    EXPECT_FALSE(camera->IsEnabled());
+    game->daily = true;
+    box->JustShow();
+    EXPECT_FALSE(box->IsVisible()) << "not in the daily view";
+    game->daily = false;
+    box->JustShow();
+    EXPECT_TRUE(box->IsVisible());
+}
+
+TEST_F(LimitBoxTest, WithNothingLockedTheBoxDoesNotOpen) {
+    shop->Add("skin_owned", "Skins", true);
+    box->Show();
+    EXPECT_FALSE(box->IsVisible());
+    EXPECT_TRUE(game->calls.empty());
+    box->JustShow();
+    EXPECT_FALSE(box->IsVisible());
+}
+
+TEST_F(LimitBoxTest, TheRaceEndLocksTheLentSuitAndEveryItemTheBoxEverLent) {
+    // The lent ids are listed each behind a "_" (so ids of this list hold none themselves).
+    Store().SetString("LimitBoxKey0", "skinA");
+    Store().SetString("LimitBoxKey1", "null");
+    Store().SetString("LimitBoxKey2", "tagA");
+    Store().SetString(PopupLimitBoxController::kTempSkinsKey, "_skinA_trailOld_tagA");
+    box->LoseLimitBox();
+    EXPECT_EQ(shop->locked, (std::vector<std::string>{"skinA", "tagA", "skinA", "trailOld", "tagA"}));
+    for (const char* key : {"LimitBoxKey0", "LimitBoxKey1", "LimitBoxKey2"}) EXPECT_FALSE(Store().HasKey(key)) << key;
+
+    // Without the shop nothing can be locked: the lent suit stays on record for the next race end.
+    Store().SetString("LimitBoxKey0", "skin_b");
+    shop->Object().Destroy();
+    host().StepFrames(1);
+    box->LoseLimitBox();
+    EXPECT_EQ(Store().GetString("LimitBoxKey0"), "skin_b");
+}
+
+class RandomMatchTest : public FeatureTest {
+protected:
+    RandomMatchTest() {
+        platform::SceneObject& object = platform::SceneObject::Create("RandomMatch");
+        object.SetActive(false);
+        panel = &object.AddComponent<RandomMatchPanelController>();
+        for (const char* name : {"_btnFreeChange", "_btnVideoChange", "_btnStart"}) {
+            auto& button = object.CreateChild(name).AddComponent<platform::Button>();
+            FieldOf<RandomMatchPanelController, platform::Ref<platform::Button>>(*panel, name) = &button;
+        }
+        for (const char* name : {"_objEagle", "_objChick", "_objTips"}) {
+            FieldOf<RandomMatchPanelController, platform::Ref<platform::SceneObject>>(*panel, name) =
+                &object.CreateChild(name);
+        }
+        tipText = &object.CreateChild("TipText").AddComponent<platform::Text>();
+        FieldOf<RandomMatchPanelController, platform::Ref<platform::Text>>(*panel, "_txtCountDown") = tipText;
+        object.SetActive(true);
+    }
+    platform::SceneObject& Part(const std::string& name) {
+        if (name.starts_with("_btn")) {
+            return FieldOf<RandomMatchPanelController, platform::Ref<platform::Button>>(*panel, name)->Object();
+        }
+        return *FieldOf<RandomMatchPanelController, platform::Ref<platform::SceneObject>>(*panel, name);
+    }
+    bool Click(const char* name) { return platform::EventSystem::Click(Part(name)); }
+
+    RandomMatchPanelController* panel = nullptr;
+    platform::Text* tipText = nullptr;
+};
+
+TEST_F(RandomMatchTest, TheFirstVisitOffersTheEagleWithATipAndAFreeSwap) {
+    panel->Show();
+    EXPECT_TRUE(panel->OffersEagle());
+    EXPECT_TRUE(Part("_objEagle").IsActiveSelf());
+    EXPECT_FALSE(Part("_objChick").IsActiveSelf());
+    EXPECT_TRUE(Part("_btnFreeChange").IsActiveSelf());
+    EXPECT_FALSE(Part("_btnVideoChange").IsActiveSelf());
+    host().StepSeconds(1.0);
+    EXPECT_EQ(tipText->GetText(), "点击任意位置关闭 4s");
+    EXPECT_TRUE(Part("_objTips").IsActiveSelf());
+    Click("_btnFreeChange");
+    EXPECT_FALSE(panel->OffersEagle());
+    EXPECT_TRUE(Part("_objChick").IsActiveSelf());
+    host().StepSeconds(4.1);
+    EXPECT_FALSE(Part("_objTips").IsActiveSelf()) << "the tip goes after five seconds";
+
+    panel->Hide();
+    panel->Show();
+    EXPECT_FALSE(Part("_btnFreeChange").IsActiveSelf()) << "the free swap is for the first visit";
+    EXPECT_TRUE(Part("_btnVideoChange").IsActiveSelf());
+    EXPECT_EQ(Part("_objEagle").IsActiveSelf(), panel->OffersEagle());
+}
+
+TEST_F(RandomMatchTest, TheEagleIsOfferedOneTimeInFiveAfterTheFirstVisit) {
+    Store().SetInt(RandomMatchPanelController::kShownKey, 1);
+    int eagles = 0;
+    for (int visit = 0; visit < 1000; ++visit) {
+        panel->Show();
+        eagles += panel->OffersEagle();
+    }
+    EXPECT_NEAR(eagles, 190, 40) << "a draw in [1, 100] below 20";
+}
+
+TEST_F(RandomMatchTest, StartLeavesTheDailyViewAndLaunchesTheOfferedRoleOnce) {
+    Store().SetInt(RandomMatchPanelController::kShownKey, 1);
+    game->daily = true;
+    panel->Show();
+    const bool eagle = panel->OffersEagle();
+    Click("_btnStart");
+    EXPECT_EQ(game->calls, (std::vector<std::string>{"LeaveDailyView", eagle ? "Eagle" : "Chick", "LaunchGame"}));
+    EXPECT_FALSE(panel->IsVisible());
+
+    game->calls.clear();
+    panel->Show();
+    Click("_btnStart");
+    EXPECT_TRUE(game->calls.empty()) << "a launch is under way: the track is not rebuilt under it";
+}
+
+TEST_F(RandomMatchTest, TheAdvertSwapIgnoresPressesWhileItsAdvertPlays) {
+    Store().SetInt(RandomMatchPanelController::kShownKey, 1);
+    panel->Show();
+    const bool before = panel->OffersEagle();
+    Click("_btnVideoChange");
+    Click("_btnVideoChange");
+    EXPECT_EQ(CallCount("openAd"), 1u);
+    host().StepSeconds(1.2);
+    EXPECT_NE(panel->OffersEagle(), before);
+}
+
+TEST_F(FeatureTest, TheBulletScreenScrollsOnlyInThePrizeEditionAndNeverTakesATouch) {
+    platform::SceneObject& object = platform::SceneObject::Create("Bullets");
+    platform::SceneObject& line = object.CreateChild("Line");
+    object.SetActive(false);
+    auto& bullets = object.AddComponent<BulletScreenPanelController>();
+    FieldOf<BulletScreenPanelController, std::vector<platform::Ref<platform::SceneObject>>>(
+        bullets, "_listTitleItems") = {&line};
+    object.SetActive(true);
+    EXPECT_EQ(BulletScreenPanelController::Instance(), &bullets);
+
+    game->vessa = false;
+    bullets.Show();
+    EXPECT_FALSE(bullets.IsVisible());
+    game->vessa = true;
+    bullets.Show();
+    bullets.Show();
+    EXPECT_TRUE(bullets.IsVisible());
+    EXPECT_TRUE(bullets.IsScrolling());
+    EXPECT_TRUE(bullets.IsLoopRunning());
+    EXPECT_FALSE(object.GetComponent<platform::CanvasGroup>()->BlocksRaycasts());
+    bullets.Hide();
+    host().StepFrames(1);
+    EXPECT_FALSE(bullets.IsScrolling());
+    EXPECT_FALSE(bullets.IsLoopRunning());
+    EXPECT_FALSE(line.IsActiveSelf());
+}
+
+TEST_F(FeatureTest, TheGameCentrePanelOpensByItselfOnceADayOnTheVivoChannel) {
+    game->vivo = true;
+    Store().SetString(VivoCenterPanelController::kDateKey, "2026-06-30");
+    Store().SetInt(VivoCenterPanelController::kTipShownKey, 1);
+    auto& panel = platform::SceneObject::Create("Vivo").AddComponent<VivoCenterPanelController>();
+    EXPECT_EQ(Store().GetInt(VivoCenterPanelController::kTipShownKey), 0) << "a new day";
+    EXPECT_FALSE(panel.IsStartFromVivoCenter());
+
+    panel.AutoShow();
+    host().StepFrames(1);
+    EXPECT_FALSE(panel.IsVisible()) << "it waits for the gift item";
+    shop->Add(VivoCenterPanelController::RewardItemId, "Skins");
+    host().StepFrames(1);
+    EXPECT_TRUE(panel.IsVisible());
+
+    panel.Hide();
+    panel.AutoShow();
+    host().StepFrames(1);
+    EXPECT_FALSE(panel.IsVisible()) << "once a day";
+
+    shop->items.back().unlocked = true;
+    EXPECT_TRUE(panel.IsGiftUnlock());
+    panel.Show();
+    host().StepFrames(1);
+    EXPECT_FALSE(panel.IsVisible()) << "never once the gift is unlocked";
+    game->vivo = false;
+    shop->items.back().unlocked = false;
+    panel.Show();
+    host().StepFrames(1);
+    EXPECT_FALSE(panel.IsVisible()) << "only on the vivo channel";
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The channel edition's start-up services: the red-envelope switch, the studio SDK manager and the reward server's
+// check request.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "channel/features/HongbaoCtrl.h"
+#include "channel/features/SDKManager.h"
+#include "channel/features/ServerManager.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Md5.h"
+#include "platform/json/JSON.h"
+#include "tests/channel/features/FeatureSupport.h"
+
+namespace {
+
+using featuretest::FeatureTest;
+using HongbaoStarter::HongbaoCtrl;
+using Orvane::Libs::JSON::JSONNode;
+using platform::ScriptedHttpClient;
+
+using StartupTest = FeatureTest;
+
+TEST_F(StartupTest, TheRedEnvelopeSwitchFollowsTheConfigurationOrTheBuyUserId) {
+    struct Case {
+        const char* answer;  // "0" success
+        std::optional<std::string> hbsh;
+        const char* buyUserId;
+        bool enabled;
+    } cases[] = {
+        {"0", "1", "", true},  {"0", " 1 ", "", true},      {"0", std::nullopt, "default", false},
+        {"0", "2", "", false}, {"1", "1", "default", true}, {"1", std::nullopt, "someone", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + "/" + c.hbsh.value_or("(none)") + "/" + c.buyUserId);
+        layer.Profile().replies.insert_or_assign(
+            "initGameConfig",
+            std::vector<platform::ChannelReply>{{"CoreManager", "GetGameConfigCallBack", c.answer, 0.1}});
+        layer.Profile().configValues.clear();
+        if (c.hbsh) layer.Profile().configValues.insert_or_assign("hbsh", *c.hbsh);
+        layer.Profile().answers.insert_or_assign("getBuyUserId", platform::JavaValue(std::string(c.buyUserId)));
+        HongbaoCtrl::isEnable = !c.enabled;
+        int continued = 0;
+        HongbaoCtrl::CheckShowHongbao([&continued] { ++continued; });
+        EXPECT_EQ(continued, 0) << "the answer comes later";
+        host().StepSeconds(0.2);
+        EXPECT_EQ(HongbaoCtrl::isEnable, c.enabled);
+        EXPECT_EQ(continued, 1);
+    }
+    HongbaoCtrl::CheckShowHongbao(nullptr);
+    host().StepSeconds(0.2);  // no continuation to run: nothing breaks
+    EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 0u);
+}
+
+TEST_F(StartupTest, TheStudioSdkManagerNeedsAnActivityAndIgnoresFailingCalls) {
+    SDKManager::Instance().Build();
+    SDKManager::Instance().OpenOppoCrossPush();
+    EXPECT_EQ(CallCount("OpenOppoCrossPush"), 1u);
+    EXPECT_FALSE(SDKManager::Instance().IsOpenFromVivoCenter()) << "a method the activity lacks reads as false";
+
+    class NoActivity : public platform::JavaBridge {
+    public:
+        bool HasClass(std::string_view) const override { return false; }
+        platform::JavaValue CallStatic(std::string_view, std::string_view, const platform::JavaArgs&,
+                                       platform::JavaType) override {
+            return {};
+        }
+        bool HasActivity() const override { return false; }
+        platform::JavaValue CallActivity(std::string_view, const platform::JavaArgs&, platform::JavaType) override {
+            return {};
+        }
+    } none;
+    SDKManager::Instance().Destroy();
+    host().StepFrames(1);
+    platform::JavaBridge::ScopedCurrent bare(none);
+    try {
+        SDKManager::Instance();
+        FAIL() << "made without an activity";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "AndroidManger curActivity is null !");
+    }
+}
+
+class CheckRequestTest : public FeatureTest {
+protected:
+    static constexpr const char* kServer = "https://rewards.example:6601";
+
+    CheckRequestTest() {
+        layer.Profile().answers.insert_or_assign("getAppid", platform::JavaValue(std::string("App\"1")));
+        layer.Profile().answers.insert_or_assign("getPrjid", platform::JavaValue(std::string("P2")));
+        layer.Profile().answers.insert_or_assign("getLsn", platform::JavaValue(std::string("L3")));
+        layer.Profile().answers.insert_or_assign("getImei", platform::JavaValue(std::string("I4")));
+        uvo::ServerManager::SetServer(kServer, "k3y4test");
+    }
+    ~CheckRequestTest() override { uvo::ServerManager::SetServer("", ""); }
+
+    struct Outcome {
+        std::vector<std::string> checks;  // "true:" + message
+        std::optional<std::vector<uvo::CheckRequestResponseBoundsLog>> log;
+    };
+    Outcome Post() {
+        Outcome outcome;
+        uvo::ServerManager::Instance().PostCheckRequest(
+            [&outcome](bool ok, const std::string& message) {
+                outcome.checks.push_back(std::string(ok ? "true:" : "false:") + message);
+            },
+            [&outcome](const std::vector<uvo::CheckRequestResponseBoundsLog>& log) { outcome.log = log; });
+        host().StepFrames(5);
+        return outcome;
+    }
+};
+
+TEST_F(CheckRequestTest, TheRequestCarriesTheIdentityAndItsSignature) {
+    http->Script(std::string(kServer) + uvo::ServerManager::kCheckRoute, ScriptedHttpClient::Answer::Ok("{}"));
+    Post();
+    ASSERT_EQ(http->Requests().size(), 1u);
+    const platform::HttpRequest& request = http->Requests()[0];
+    EXPECT_EQ(request.method, platform::HttpMethod::Post);
+    EXPECT_EQ(request.contentType, "application/json");
+    auto decoded = platform::Base64::Decode(std::string(request.body.begin(), request.body.end()));
+    ASSERT_TRUE(decoded);
+    auto body = JSONNode::Parse(std::string(decoded->begin(), decoded->end()));
+    ASSERT_TRUE(body && body->IsObject()) << "an identity with a quote stays inside its string";
+    EXPECT_EQ(body->Keys(), (std::vector<std::string>{"appid", "pid", "lsn", "imei", "timestamp", "sign"}));
+    EXPECT_EQ((*body)["appid"].Value(), "App\"1");
+    const std::string timestamp = (*body)["timestamp"].Value();
+    EXPECT_EQ((*body)["sign"].Value(), platform::Md5::Hex("app\"1p2l3i4" + timestamp + "k3y4test"));
+    EXPECT_FALSE(log.Contains("k3y4test")) << "the key is never logged";
+}
+
+TEST_F(CheckRequestTest, RepliesReachTheCallbacksAndFailuresEndSilently) {
+    struct Case {
+        ScriptedHttpClient::Answer answer;
+        std::vector<std::string> checks;
+        std::optional<size_t> logEntries;
+    } cases[] = {
+        {ScriptedHttpClient::Answer::Ok(R"({"error":0,"data":{"boundsLog":[{"dt":"2026-07-01","desc":"VIP"}]}})"),
+         {"true:"},
+         1},
+        {ScriptedHttpClient::Answer::Ok("{}"), {"true:"}, 0},
+        {ScriptedHttpClient::Answer::Ok(R"({"error":3,"msg":"已领取"})"), {"false:已领取"}, std::nullopt},
+        {ScriptedHttpClient::Answer::Ok("not json"), {}, std::nullopt},
+        {ScriptedHttpClient::Answer::Status(500), {}, std::nullopt},
+        {ScriptedHttpClient::Answer::Failure("Cannot resolve destination host"), {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        http->ClearScript();
+        http->Script(std::string(kServer) + uvo::ServerManager::kCheckRoute, c.answer);
+        const Outcome outcome = Post();
+        SCOPED_TRACE(c.answer.body + c.answer.error);
+        EXPECT_EQ(outcome.checks, c.checks);
+        ASSERT_EQ(outcome.log.has_value(), c.logEntries.has_value());
+        if (c.logEntries) {
+            ASSERT_EQ(outcome.log->size(), *c.logEntries);
+            if (*c.logEntries == 1) {
+                EXPECT_EQ((*outcome.log)[0].desc, "VIP");
+            }
+        }
+    }
+}
+
+TEST_F(CheckRequestTest, WithoutAConfiguredServerNothingIsSent) {
+    uvo::ServerManager::SetServer("", "");
+    const Outcome outcome = Post();
+    EXPECT_TRUE(http->Requests().empty());
+    EXPECT_TRUE(outcome.checks.empty());
+    EXPECT_TRUE(log.Contains("no reward server is configured", platform::LogLevel::Warning));
+}
+
+}  // namespace
