@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/race/GameCamera.h"
 #include "game/race/RaceCamera.h"
 #include "game/race/RaceFlow.h"
 #include "game/race/RaceSeam.h"
@@ -23,7 +24,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
 
-class CameraController : public platform::Behaviour, public RaceCamera {
+class CameraController : public platform::Behaviour, public RaceCamera, public GameCamera {
 public:
     static void Reflect(platform::TypeBuilder<CameraController>& type);
 
@@ -46,14 +47,14 @@ public:
     // The last camera that ran Init; null before.
     static CameraController* Instance() { return s_instance.Get(); }
 
-    void Init();
+    void Init() override;
     // Has the race's field of view computed from the skills at the end of this frame (a routine on the camera).
-    void SetFOV();
+    void SetFOV() override;
     void SetFOVWithSkill() { SetFOV(); }
-    void Play();
-    void Reset();
-    void CameraFixedUpdate();
-    void CameraWin();
+    void Play() override;
+    void Reset() override;
+    void CameraFixedUpdate() override;
+    void CameraWin() override;
     void CameraWinFixedUpdate() override;
     void CameraWinFixedUpdate(platform::SceneObject& target) override;
     void SetTyrolienneToLookAt(platform::SceneObject& target) override;

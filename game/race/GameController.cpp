@@ -215,7 +215,7 @@ void GameController::Init() {
     StartRoutine(StartMenuMusic());
     ApplyPushItemScale();
     const Ref<GameController> self(this);
-    TriggerEggHandler.AddListener([self] {
+    _triggerEggHandler.AddListener([self] {
         if (!self) return;
         ++self->EggCounts;
         if (GameScreens* screens = self->Screens()) screens->SetGameEggVisible(true);

@@ -32,6 +32,7 @@
 #include "game/race/RaceShop.h"
 #include "game/race/RaceTrack.h"
 #include "game/race/RaceTrackBuilder.h"
+#include "game/race/TrackFlow.h"
 #include "platform/render/Camera.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Behaviour.h"
@@ -45,7 +46,7 @@ template <class T>
 class TypeBuilder;
 }
 
-class GameController : public platform::Behaviour, public RaceFlow, public FeatureGame {
+class GameController : public platform::Behaviour, public RaceFlow, public TrackFlow, public FeatureGame {
 public:
     static constexpr const char* kSaveCurrentStage = "SaveCurrentStage";
     static constexpr const char* kChestRoomKeys = "ChestRoomKeys";
@@ -159,7 +160,7 @@ public:
     GameDailyRace* DailyRace();
 
     // Raised by the track's egg when the player's runner touches it.
-    platform::Signal<> TriggerEggHandler;
+    platform::Signal<>& TriggerEggHandler() override { return _triggerEggHandler; }
     // Eggs touched in the current race; read and cleared by the egg popup.
     int EggCounts = 0;
     // Prefix of the reward-server check's log lines.
@@ -232,6 +233,8 @@ private:
     double _timerFps = 0;
     double _totalUnscaledDeltaTime = 0;
     int64_t _frameCounter = 0;
+
+    platform::Signal<> _triggerEggHandler;
 
     RaceSeam<GameScreens> _screensSeam;
     RaceSeam<RaceTrack> _trackSeam;

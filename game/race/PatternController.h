@@ -22,6 +22,7 @@
 #include "game/race/RaceFlow.h"
 #include "game/race/RaceSeam.h"
 #include "game/race/RaceTrack.h"
+#include "game/race/RaceTrackBuilder.h"
 #include "game/race/Stage.h"
 #include "game/race/StageData.h"
 #include "game/race/TrackShop.h"
@@ -30,7 +31,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
 
-class PatternController : public platform::Behaviour, public RaceTrack {
+class PatternController : public platform::Behaviour, public RaceTrack, public RaceTrackBuilder {
 public:
     // Stage indices of the two chaos races.
     static constexpr int kChickStage = 9999;
@@ -50,11 +51,11 @@ public:
     // Once, from the game flow's initialisation, with the saved stage counter: takes and checks the stage data
     // (ContentError naming the file and the entry on a fault), fills the bag of ordinary pieces and builds the
     // stage.
-    void Init(int stageIndex);
+    void Init(int stageIndex) override;
     // Builds the track of a stage index (kChickStage and kEagleStage: the chaos races). A negative index reads as
     // stage 0; an index past the list repeats its last stage, mirrored on every second pass. The index of the last
     // complete build is kept, and asking for it again does nothing.
-    void SpawnStage(int stageIndex);
+    void SpawnStage(int stageIndex) override;
     // Destroys every piece of the current track, with whatever is parented to it (the egg).
     void DestroyAllPattern();
     // Replaces the record's pieces with its first three indices in a random order.

@@ -58,7 +58,7 @@ TEST_F(FlowTest, TheCreationStepAndTheInitialisationRunInTheirOrder) {
     // The race director started on the track that was built for the stage.
     EXPECT_EQ(director->GetAllPlayers().size(), 4u);
 
-    game->TriggerEggHandler.Invoke("egg");
+    game->TriggerEggHandler().Invoke("egg");
     EXPECT_EQ(game->EggCounts, 1);
     EXPECT_TRUE(Calls().Has("SetGameEggVisible true"));
 }
