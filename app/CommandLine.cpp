@@ -63,6 +63,35 @@ const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
           }}},
         {"--clock-header", {true, [](PlayOptions& o, const std::string& v) { o.clockHeader = v; }}},
         {"--device-time", {true, [](PlayOptions& o, const std::string& v) { o.deviceTime = ParseDeviceTime(v); }}},
+        {"--races",
+         {true, [](PlayOptions& o,
+                   const std::string& v) { o.races = static_cast<int>(ParseNumber<int32_t>("--races", v, 1)); }}},
+        {"--stage",
+         {true, [](PlayOptions& o,
+                   const std::string& v) { o.stage = static_cast<int>(ParseNumber<int32_t>("--stage", v, 0)); }}},
+        {"--mode",
+         {true,
+          [](PlayOptions& o, const std::string& v) {
+              static const std::map<std::string, PlayOptions::Mode> modes = {{"normal", PlayOptions::Mode::Normal},
+                                                                             {"eagle", PlayOptions::Mode::Eagle},
+                                                                             {"chick", PlayOptions::Mode::Chick}};
+              auto mode = modes.find(v);
+              if (mode == modes.end()) throw CommandLineError("--mode takes normal, eagle or chick, not '" + v + "'");
+              o.mode = mode->second;
+          }}},
+        {"--max-seconds",
+         {true,
+          [](PlayOptions& o, const std::string& v) {
+              o.maxSeconds = ParseNumber<double>("--max-seconds", v, 0.0);
+              if (o.maxSeconds <= 0) throw CommandLineError("--max-seconds must be more than 0");
+          }}},
+        {"--input",
+         {true,
+          [](PlayOptions& o, const std::string& v) {
+              if (v.empty()) throw CommandLineError("--input takes a file");
+              o.input = v;
+          }}},
+        {"--trace", {false, [](PlayOptions& o, const std::string&) { o.trace = true; }}},
     };
     return specs;
 }
@@ -106,11 +135,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "usage: skydash play [options]\n"
            "\n"
-           "Plays the game headless on a virtual clock.\n"
+           "Plays the game headless on a virtual clock: an autopilot starts each race from the menu, the race runs\n"
+           "to its end and the end screen returns to the menu.\n"
            "\n"
            "options:\n"
-           "  --frames N        stop after N frames\n"
-           "  --seconds S       stop after S seconds of virtual time\n"
+           "  --races N         how many races to run (default: 1)\n"
+           "  --stage N         start from stage index N (default: the stage the data folder has saved)\n"
+           "  --mode MODE       normal, eagle or chick (default: normal)\n"
+           "  --max-seconds S   a race that has not ended after S virtual seconds fails the run (default: 600)\n"
+           "  --input FILE      a script of input events by time, replacing the autopilot's taps\n"
+           "  --trace           one line per runner state change\n"
+           "  --frames N        stop after N frames, races run or not\n"
+           "  --seconds S       stop after S seconds of virtual time, races run or not\n"
            "  --data-dir DIR    the writable data folder (default: $XDG_DATA_HOME/skydash)\n"
            "  --seed N          seed of the random generator (default: drawn at start)\n"
            "  --realtime        pace frames to the wall clock\n"
@@ -119,7 +155,8 @@ std::string UsageText() {
            "  --clock-header TEXT  the date header the trusted clock receives instead of asking the network\n"
            "  --help            this text\n"
            "\n"
-           "exit codes: 0 the run completed, 1 an error, 2 bad arguments\n";
+           "exit codes: 0 every race ended (or the frame or time limit came), 1 an error, 2 bad arguments,\n"
+           "            3 a race did not end in time\n";
 }
 
 }  // namespace app

@@ -22,6 +22,16 @@ struct PlayOptions {
     std::optional<std::string> clockHeader;
     // Where the device clock starts (ISO 8601 with its offset); empty: the system's now.
     std::optional<platform::DeviceClock::Instant> deviceTime;
+
+    // How the race goes: how many races, from which stage, in which mode.
+    int races = 1;
+    std::optional<int> stage;  // empty: the stage the data folder has saved
+    enum class Mode { Normal, Eagle, Chick };
+    Mode mode = Mode::Normal;
+    // A race that has not ended after this much virtual time fails the run.
+    double maxSeconds = 600;
+    std::string input;   // a script of input events by time, replacing the autopilot; empty: the autopilot
+    bool trace = false;  // one line per runner state change
 };
 
 struct CommandLine {

@@ -3,9 +3,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/RaceSession.h"
+#include "core/data/DataCache.h"
 #include "core/engine/MainThreadExecutor.h"
 #include "game/race/Clock.h"
 #include "game/race/ClockSettings.h"
+#include "game/race/GameController.h"
 #include "platform/android/DeviceProfile.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/android/SimulatedChannelLayer.h"
@@ -17,8 +20,8 @@
 namespace app {
 namespace {
 
-// How long a run goes on when no limit is given.
-constexpr double kDefaultSeconds = 10.0;
+// The scene the game starts in.
+constexpr std::string_view kGameScene = "Game";
 
 }  // namespace
 
@@ -58,13 +61,20 @@ int Play(const PlayOptions& options) {
                 settings.dataDir.string().c_str());
 
     try {
+        // The game controller starts the trusted clock as the scene loads; only the first start of a run fetches.
+        // Without a header given here the clock asks the network, and without network it falls back to the device
+        // clock.
+        ClockSettings::Current().DateHeaderOverride = options.clockHeader;
         platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
-        host.Scenes().LoadScene(0);
+        if (options.stage) {
+            // Starting from a stage: the game reads it as the stage the player has reached.
+            Orvane::Services::DevTools::Cache::DataCache::CacheValue(
+                GameController::kSaveCurrentStage,
+                std::make_shared<Orvane::Libs::JSON::JSONNumber>(static_cast<int64_t>(*options.stage)), -1);
+        }
+        host.Scenes().LoadScene(kGameScene);
         // Work handed over by other threads before the first scene asks for the executor runs from the first frame.
         Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
-        // The splash starts the trusted clock as well; only the first start of a run fetches. Without a header given
-        // here the clock asks the network, and without network it falls back to the device clock.
-        ClockSettings::Current().DateHeaderOverride = options.clockHeader;
         Clock::Init();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skydash: cannot load the scenes: %s\n", e.what());
@@ -72,17 +82,35 @@ int Play(const PlayOptions& options) {
     }
     std::printf("scene: %s\n", host.Scenes().ActiveScene().Name().c_str());
 
-    if (options.frames) {
-        host.StepFrames(*options.frames);
-    } else {
-        host.StepSeconds(options.seconds.value_or(kDefaultSeconds));
+    RaceSession::Outcome outcome = RaceSession::Outcome::Failed;
+    std::string results;
+    int races = 0;
+    try {
+        RaceSession session(host, options, stdout);
+        outcome = session.Run(options.frames, options.seconds);
+        races = session.RacesRun();
+        for (const std::string& result : session.Results()) results += (results.empty() ? "" : " ") + result;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "skydash: %s\n", e.what());
     }
+    const int stage = GameController::ReadCachedStage();
     host.Quit();
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("summary: frames %lld, virtual %.2f s, wall %.2f s\n", static_cast<long long>(host.FrameCount()),
-                host.UnscaledTime(), wall);
-    return 0;
+    std::printf("summary: races %d, places %s, stage %d, frames %lld, virtual %.2f s\n", races,
+                results.empty() ? "-" : results.c_str(), stage, static_cast<long long>(host.FrameCount()),
+                host.UnscaledTime());
+    std::printf("wall: %.2f s\n", wall);
+    switch (outcome) {
+        case RaceSession::Outcome::Done:
+            return 0;
+        case RaceSession::Outcome::TimedOut:
+            return 3;
+        case RaceSession::Outcome::Running:
+        case RaceSession::Outcome::Failed:
+            break;
+    }
+    return 1;
 }
 
 }  // namespace app

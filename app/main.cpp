@@ -7,6 +7,8 @@
 #include "app/Game.h"
 
 int main(int argc, char** argv) {
+    // Line by line, so that a watcher sees each event as it happens.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<std::string> args(argv + 1, argv + argc);
     app::CommandLine line;
     try {

@@ -130,6 +130,8 @@ public:
     platform::SceneObject* PlayerVisual() const { return _playerVisual.Get(); }
     bool IsPlayer() const { return _isPlayer; }
     bool IsDead() const { return _isDead; }
+    // Between the finish (or the end of a chaos race) and the next start.
+    bool IsWinning() const { return _winning; }
     bool IsEagle() const { return _isEagle; }
     platform::SceneObject* CurrentSkin() const { return _currentSkinGo.Get(); }
 

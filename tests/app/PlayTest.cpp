@@ -17,8 +17,9 @@ TEST(Play, RunsForTheGivenVirtualTimeAndSummarises) {
         RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--frames", "90", "--seed", "3"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("start: seed 3"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("scene: Splash"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("summary: frames 90, virtual 1.50 s"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("scene: Game"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("summary: races 0, places -, stage 0, frames 90, virtual 1.50 s"), std::string::npos)
+        << result.out;
     EXPECT_TRUE(std::filesystem::exists(data / "store.db"));
 }
 
@@ -51,7 +52,7 @@ TEST(Play, TheSameSeedGivesTheSameRun) {
         RunProgram(SkydashBinary(), {"play", "--data-dir", second.Path().string(), "--seed", "9", "--frames", "60"});
     ASSERT_EQ(a.exitCode, 0);
     auto withoutWall = [](std::string out) {
-        out = out.substr(0, out.find(", wall"));
+        out = out.substr(0, out.find("\nwall:"));
         return out.substr(out.find('\n'));  // the start line names the data folder
     };
     EXPECT_EQ(withoutWall(a.out), withoutWall(b.out));

@@ -11,6 +11,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/json/JSON.h"
 #include "platform/loop/Host.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/random/Random.h"
 #include "tests/game/race/TrackSupport.h"
 
@@ -117,7 +118,7 @@ TEST(TrackRace, TheShippedStagesAreRacedToTheFinishMeetingEveryRule) {
 }
 
 // The player's runner is the runner template placed with the player's tag and flag, so a change to the runner
-// reaches both.
+// reaches both; it adds the two boxes the chaos races switch on (off as placed).
 TEST(TrackRace, ThePlayersTemplateIsTheRunnerWithTheTagAndTheFlag) {
     Host host;
     SceneObject& player = ContentLibrary::Shared()->Instantiate("runners/player");
@@ -127,7 +128,13 @@ TEST(TrackRace, ThePlayersTemplateIsTheRunnerWithTheTagAndTheFlag) {
     ASSERT_NE(player.GetComponent<PlayerBehaviour>(), nullptr);
     EXPECT_TRUE(player.GetComponent<PlayerBehaviour>()->IsPlayer());
     EXPECT_FALSE(runner.GetComponent<PlayerBehaviour>()->IsPlayer());
-    EXPECT_EQ(player.ComponentCount(), runner.ComponentCount());
+    EXPECT_EQ(player.ComponentCount(), runner.ComponentCount() + 2);
+    const auto boxes = player.GetComponents<BoxCollider>();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const BoxCollider* box : boxes) {
+        EXPECT_TRUE(box->IsTrigger());
+        EXPECT_FALSE(box->IsEnabled());
+    }
 }
 
 // The chaos races in the shipped game scene: the scene's chicks and eagle race the chaos stage's track to a

@@ -1,0 +1,75 @@
+#pragma once
+// One run of `skydash play` in the game scene: the autopilot that starts each race from the menu and closes the
+// end screen, and the report of what happens, one line per notable event, stamped with the virtual time.
+//
+// Each frame, after everything else has run, the session looks at the game: a race that started, the ranks when
+// they change, runners crossing the finish, the place or the chaos result, the stage saved, and (traced) every
+// runner's state change. When the menu shows it starts the next race as a player would: a tap on the first stages,
+// the mode panel's classic or chaos button beyond them. Half a second after the end screen shows, it presses on.
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "game/race/PlayerState.h"
+#include "platform/loop/Host.h"
+#include "platform/scene/Ref.h"
+
+class PlayerBehaviour;
+
+namespace app {
+
+class HeadlessScreens;
+
+class RaceSession {
+public:
+    enum class Outcome { Running, Done, TimedOut, Failed };
+
+    RaceSession(platform::Host& host, const PlayOptions& options, std::FILE* out);
+    ~RaceSession();
+    RaceSession(const RaceSession&) = delete;
+    RaceSession& operator=(const RaceSession&) = delete;
+
+    // Runs frames until every race has ended, a race runs out of time, or the frame or time limit comes.
+    Outcome Run(std::optional<int64_t> frameLimit, std::optional<double> secondsLimit);
+
+    int RacesRun() const { return _racesEnded; }
+    // The places of the classic races and the chaos results ("win", "lose"), in race order.
+    const std::vector<std::string>& Results() const { return _results; }
+
+private:
+    void OnFrameEnd();
+    void Watch();
+    void WatchRunners();
+    void Drive();
+    void StartRace();
+    void Report(const std::string& line);
+
+    platform::Host& _host;
+    PlayOptions _options;
+    std::FILE* _out;
+    platform::Host::HookId _hook{};
+    platform::Ref<HeadlessScreens> _screens;
+    Outcome _outcome = Outcome::Running;
+
+    bool _inGame = false;
+    bool _launched = false;
+    double _launchTime = 0;
+    double _menuSince = -1;
+    double _endScreenSince = -1;
+    int _racesStarted = 0;
+    int _racesEnded = 0;
+    int _savedStage = 0;
+    std::string _ranks;
+    std::vector<std::string> _results;
+    struct Watched {
+        PlayerState state = PlayerState::STANBY;
+        bool winning = false;
+    };
+    std::map<const PlayerBehaviour*, Watched> _runners;
+};
+
+}  // namespace app
