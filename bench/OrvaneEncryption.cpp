@@ -4,22 +4,19 @@
 // alone against AES is bench_Rijndael.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/CipherTiming.h"
 #include "core/encryption/OrvaneEncryption.h"
 #include "core/encryption/OrvaneEncryptionSettings.h"
-#include "platform/crypto/Aes.h"
 
 namespace {
 
+using bench::kMegabyte;
 using Zorbel::Tools::Encryption::OrvaneEncryption;
 using Zorbel::Tools::Encryption::OrvaneEncryptionSettings;
-
-constexpr size_t kMegabyte = 1 << 20;
 
 std::string Text() {
     std::string text(kMegabyte, ' ');
@@ -28,10 +25,8 @@ std::string Text() {
 }
 
 const std::string kText = Text();
-const std::vector<uint8_t> kBytes(kText.begin(), kText.end());
-const std::vector<uint8_t> kKey(32, 7);
-const std::vector<uint8_t> kIv(16, 9);
-const std::vector<uint8_t> kAesCipher = platform::Aes::EncryptCbc(kKey, kIv, kBytes);
+const bench::AesReference kAes(std::vector<uint8_t>(32, 7), std::vector<uint8_t>(16, 9),
+                               std::vector<uint8_t>(kText.begin(), kText.end()));
 
 // A pass phrase for this program only.
 const bool kPhraseSet = [] {
@@ -41,41 +36,16 @@ const bool kPhraseSet = [] {
     return true;
 }();
 
-template <typename F>
-double SecondsPerRun(F&& run, int64_t runs) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int64_t i = 0; i < runs; ++i) run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(runs);
-}
-
-void AesEncrypt() {
-    auto out = platform::Aes::EncryptCbc(kKey, kIv, kBytes);
-    benchmark::DoNotOptimize(out.data());
-}
-
-void AesDecrypt() {
-    auto out = platform::Aes::DecryptCbc(kKey, kIv, kAesCipher);
-    benchmark::DoNotOptimize(out.data());
-}
-
 void BM_Encrypt1MB(benchmark::State& state) {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) benchmark::DoNotOptimize(OrvaneEncryption::Encrypt(kText));
-    const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                        static_cast<double>(state.iterations());
-    state.counters["vs_aes256"] = ours / SecondsPerRun(AesEncrypt, std::max<int64_t>(20, state.iterations()));
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kMegabyte));
+    bench::TimeAgainstAes(
+        state, [] { benchmark::DoNotOptimize(OrvaneEncryption::Encrypt(kText)); }, [] { kAes.Encrypt(); });
 }
 BENCHMARK(BM_Encrypt1MB)->Unit(benchmark::kMillisecond);
 
 void BM_Decrypt1MB(benchmark::State& state) {
     const std::string encrypted = OrvaneEncryption::Encrypt(kText);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) benchmark::DoNotOptimize(OrvaneEncryption::Decrypt(encrypted));
-    const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                        static_cast<double>(state.iterations());
-    state.counters["vs_aes256"] = ours / SecondsPerRun(AesDecrypt, std::max<int64_t>(20, state.iterations()));
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kMegabyte));
+    bench::TimeAgainstAes(
+        state, [&] { benchmark::DoNotOptimize(OrvaneEncryption::Decrypt(encrypted)); }, [] { kAes.Decrypt(); });
 }
 BENCHMARK(BM_Decrypt1MB)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,9 @@
 #include <chrono>
 #include <cstdint>
 
+#include "bench/support/RaceTrack.h"
+#include "bench/support/Timing.h"
 #include "platform/loop/Host.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -20,10 +21,11 @@ namespace {
 
 using namespace platform;
 
+using bench::kGround;
+using bench::kPieceLength;
+using bench::kPieces;
+
 constexpr int kRunners = 11;
-constexpr int kPieces = 10;
-constexpr float kPieceLength = 40;
-constexpr int kGround = 8;
 constexpr int kRunnerLayer = 9;
 constexpr int kJumpOver = 12;
 constexpr int kZipline = 14;
@@ -77,31 +79,10 @@ private:
     Rigidbody* _body = nullptr;
 };
 
-SceneObject& Box(SceneObject& piece, const glm::vec3& position, const glm::vec3& size, int layer, bool trigger) {
-    SceneObject& box = piece.CreateChild("box");
-    box.GetTransform().SetLocalPosition(position);
-    box.SetLayer(layer);
-    box.AddComponent<BoxCollider>(size).SetTrigger(trigger);
-    return box;
-}
-
+// The ten boxes of each piece on plain layers: the hurdle and the slider on the two jump-over layers, the boost pad a
+// ground trigger, the zipline one box the length of its ride.
 void BuildTrack() {
-    for (int i = 0; i < kPieces; ++i) {
-        SceneObject& piece = SceneObject::Create("piece");
-        piece.GetTransform().SetPosition(glm::vec3(0, 0, i * kPieceLength + kPieceLength / 2));
-        if (i % 2) piece.GetTransform().SetLocalScale(glm::vec3(-1, 1, 1));
-        const float half = kPieceLength / 2;
-        Box(piece, {0, -0.5f, -half / 2}, {12, 1, half}, kGround, false);
-        Box(piece, {0, -0.5f, half / 2}, {12, 1, half}, kGround, false);
-        Box(piece, {-6.5f, 1, 0}, {1, 3, kPieceLength}, kGround, false);
-        Box(piece, {6.5f, 1, 0}, {1, 3, kPieceLength}, kGround, false);
-        Box(piece, {-4.5f, 1, 5}, {2, 2, 1}, kGround, false);  // a wall beside the lanes, seen by the rays
-        Box(piece, {2, 0.3f, -10}, {2, 0.6f, 0.5f}, kJumpOver, true);
-        Box(piece, {-2, 0.3f, 2}, {2, 0.6f, 0.5f}, kJumpOver + 1, true);
-        Box(piece, {0, 2.5f, 12}, {1, 0.5f, 6}, kZipline, true);
-        Box(piece, {0, 1, -3}, {10, 2, 0.1f}, kGlass, true);
-        Box(piece, {3, 0.05f, 8}, {2, 0.1f, 2}, kGround, true);  // a boost pad
-    }
+    bench::BuildTrack({kJumpOver, kJumpOver + 1, kGlass, kGround, kZipline, 6}, [](const bench::TrackPiece&) {});
 }
 
 void AddRunners(bool castRays) {
@@ -123,10 +104,6 @@ void Prepare(Host& host) {
     PhysicsWorld::Current();
 }
 
-double Seconds(std::chrono::steady_clock::time_point begun) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-}
-
 // Seconds per step of a world with nothing in it, from a long enough run to be steady.
 double EmptyStepSeconds() {
     static const double seconds = [] {
@@ -136,7 +113,7 @@ double EmptyStepSeconds() {
         constexpr int kSteps = 200000;
         const auto begun = std::chrono::steady_clock::now();
         host.StepFrames(kSteps);
-        return Seconds(begun) / kSteps;
+        return bench::SecondsSince(begun) / kSteps;
     }();
     return seconds;
 }
@@ -153,7 +130,7 @@ void BM_Step(benchmark::State& state, bool track, bool castRays) {
     const int64_t raysBefore = g_rays;
     const auto begun = std::chrono::steady_clock::now();
     for (auto _ : state) host.RunFrame();
-    const double perStep = Seconds(begun) / double(state.iterations());
+    const double perStep = bench::SecondsSince(begun) / double(state.iterations());
     state.counters["vs_empty_world"] = perStep / baseline;
     state.counters["us_per_step"] = perStep * 1e6;
     state.counters["rays_per_step"] = double(g_rays - raysBefore) / double(state.iterations());

@@ -13,29 +13,27 @@
 #include <string>
 #include <vector>
 
-#include "game/race/BoostBehaviour.h"
+#include "bench/support/RaceTrack.h"
+#include "bench/support/Timing.h"
 #include "game/race/PlayerBehaviour.h"
 #include "game/race/PlayerController.h"
 #include "game/race/RaceFlow.h"
-#include "game/race/TyrolienneBehaviour.h"
-#include "platform/anim/Animator.h"
 #include "platform/content/Templates.h"
 #include "platform/loop/Host.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 
 namespace {
 
 using namespace platform;
 
+using bench::FieldOf;
+using bench::kPieceLength;
+using bench::kPieces;
+
 constexpr int kRunners = 11;
-constexpr int kPieces = 10;
-constexpr float kPieceLength = 40;
 constexpr float kTrackEnd = kPieces * kPieceLength;
-constexpr int kGround = 8;
 constexpr int kPads = 10;
 constexpr int kSlider = 12;
 constexpr int kObstacle = 13;
@@ -71,46 +69,12 @@ protected:
         } else {
             for (Rigidbody* body : bodies) body->SetVelocity(glm::vec3(0, body->Velocity().y, 6));
         }
-        updateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        updateSeconds = bench::SecondsSince(begun);
     }
 };
 
-template <class V, class T>
-V& FieldOf(Component& instance, const char* name) {
-    const TypeInfo& type = TypeOf<T>();
-    return *type.FindField(name)->AddressAs<V>(type.Cast(instance));
-}
-
-SceneObject& Box(SceneObject& piece, const glm::vec3& position, const glm::vec3& size, int layer, bool trigger) {
-    SceneObject& box = piece.CreateChild("box");
-    box.GetTransform().SetLocalPosition(position);
-    box.SetLayer(layer);
-    box.AddComponent<BoxCollider>(size).SetTrigger(trigger);
-    return box;
-}
-
 void BuildTrack() {
-    for (int i = 0; i < kPieces; ++i) {
-        SceneObject& piece = SceneObject::Create("piece");
-        piece.GetTransform().SetPosition(glm::vec3(0, 0, i * kPieceLength + kPieceLength / 2));
-        if (i % 2) piece.GetTransform().SetLocalScale(glm::vec3(-1, 1, 1));
-        const float half = kPieceLength / 2;
-        Box(piece, {0, -0.5f, -half / 2}, {12, 1, half}, kGround, false);
-        Box(piece, {0, -0.5f, half / 2}, {12, 1, half}, kGround, false);
-        Box(piece, {-6.5f, 1, 0}, {1, 3, kPieceLength}, kGround, false);
-        Box(piece, {6.5f, 1, 0}, {1, 3, kPieceLength}, kGround, false);
-        Box(piece, {-4.5f, 1, 5}, {2, 2, 1}, kGround, false);
-        Box(piece, {2, 0.3f, -10}, {2, 0.6f, 0.5f}, kObstacle, true);
-        Box(piece, {-2, 0.3f, 2}, {2, 0.6f, 0.5f}, kSlider, true);
-        Box(piece, {0, 1, -3}, {10, 2, 0.1f}, kGlass, true).AddComponent<Animator>().SetEnabled(false);
-        Box(piece, {3, 0.05f, 8}, {2, 0.1f, 2}, kPads, true).AddComponent<BoostBehaviour>();
-        SceneObject& line = Box(piece, {0, 2.5f, 12}, {1, 0.5f, 1}, kZipline, true);
-        SceneObject& from = line.CreateChild("start");
-        from.GetTransform().SetLocalPosition({0, 0.5f, 1});
-        SceneObject& to = line.CreateChild("end");
-        to.GetTransform().SetLocalPosition({0, 0.5f, 6});
-        line.AddComponent<TyrolienneBehaviour>().SetTransfs({from, to});
-    }
+    bench::BuildTrack({kObstacle, kSlider, kGlass, kPads, kZipline, 1}, bench::DressForRace);
 }
 
 struct Race {
@@ -174,9 +138,7 @@ public:
             FramePhase::PhysicsStep, [this] { _begun = std::chrono::steady_clock::now(); }, "step timer start");
         PhysicsWorld::Current();  // its hooks run between the two timers
         _host.AddHook(
-            FramePhase::PhysicsEvents,
-            [this] { _step = std::chrono::duration<double>(std::chrono::steady_clock::now() - _begun).count(); },
-            "step timer end");
+            FramePhase::PhysicsEvents, [this] { _step = bench::SecondsSince(_begun); }, "step timer end");
         BuildTrack();
         _race = BuildRace(withDirector);
         _host.StepFrames(120);  // the runners are up and running

@@ -11,32 +11,32 @@
 #include <string>
 #include <vector>
 
-#include "game/race/BoostBehaviour.h"
+#include "bench/support/RaceTrack.h"
+#include "bench/support/Timing.h"
 #include "game/race/FinishLineBehaviour.h"
 #include "game/race/NameController.h"
 #include "game/race/PatternBehaviour.h"
 #include "game/race/PlayerBehaviour.h"
 #include "game/race/PlayerController.h"
 #include "game/race/RaceFlow.h"
-#include "game/race/TyrolienneBehaviour.h"
-#include "platform/anim/Animator.h"
 #include "platform/content/Templates.h"
 #include "platform/loop/Host.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/random/Random.h"
-#include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 
 namespace {
 
 using namespace platform;
 
-constexpr int kPieces = 10;
-constexpr float kPieceLength = 40;
+using bench::Box;
+using bench::FieldOf;
+using bench::kPieceLength;
+using bench::kPieces;
+
 constexpr float kFinishZ = kPieces * kPieceLength - 10;
-constexpr int kGround = 8;
 constexpr int kPads = 10;
 constexpr int kSlider = 12;
 constexpr int kObstacle = 13;
@@ -70,56 +70,25 @@ protected:
     void OnPhysicsStep() override { director->PlayersFixedUpdate(); }
 };
 
-template <class V, class T>
-V& FieldOf(Component& instance, const char* name) {
-    const TypeInfo& type = TypeOf<T>();
-    return *type.FindField(name)->AddressAs<V>(type.Cast(instance));
-}
-
-SceneObject& Box(SceneObject& piece, const glm::vec3& position, const glm::vec3& size, int layer, bool trigger) {
-    SceneObject& box = piece.CreateChild("box");
-    box.GetTransform().SetLocalPosition(position);
-    box.SetLayer(layer);
-    box.AddComponent<BoxCollider>(size).SetTrigger(trigger);
-    return box;
-}
-
 // The pieces, each with three spawn points for the chasing bots.
 std::vector<Ref<PatternBehaviour>> BuildTrack() {
     std::vector<Ref<PatternBehaviour>> pieces;
-    for (int i = 0; i < kPieces; ++i) {
-        SceneObject& piece = SceneObject::Create("piece");
-        piece.GetTransform().SetPosition(glm::vec3(0, 0, i * kPieceLength + kPieceLength / 2));
-        if (i % 2) piece.GetTransform().SetLocalScale(glm::vec3(-1, 1, 1));
+    bench::BuildTrack({kObstacle, kSlider, kGlass, kPads, kZipline, 1}, [&pieces](const bench::TrackPiece& piece) {
+        bench::DressForRace(piece);
         const float half = kPieceLength / 2;
-        Box(piece, {0, -0.5f, -half / 2}, {12, 1, half}, kGround, false);
-        Box(piece, {0, -0.5f, half / 2}, {12, 1, half}, kGround, false);
-        Box(piece, {-6.5f, 1, 0}, {1, 3, kPieceLength}, kGround, false);
-        Box(piece, {6.5f, 1, 0}, {1, 3, kPieceLength}, kGround, false);
-        Box(piece, {-4.5f, 1, 5}, {2, 2, 1}, kGround, false);
-        Box(piece, {2, 0.3f, -10}, {2, 0.6f, 0.5f}, kObstacle, true);
-        Box(piece, {-2, 0.3f, 2}, {2, 0.6f, 0.5f}, kSlider, true);
-        Box(piece, {0, 1, -3}, {10, 2, 0.1f}, kGlass, true).AddComponent<Animator>().SetEnabled(false);
-        Box(piece, {3, 0.05f, 8}, {2, 0.1f, 2}, kPads, true).AddComponent<BoostBehaviour>();
-        SceneObject& line = Box(piece, {0, 2.5f, 12}, {1, 0.5f, 1}, kZipline, true);
-        SceneObject& from = line.CreateChild("start");
-        from.GetTransform().SetLocalPosition({0, 0.5f, 1});
-        SceneObject& to = line.CreateChild("end");
-        to.GetTransform().SetLocalPosition({0, 0.5f, 6});
-        line.AddComponent<TyrolienneBehaviour>().SetTransfs({from, to});
         std::vector<Ref<SceneObject>> spawns;
         for (int s = 0; s < 3; ++s) {
-            SceneObject& spawn = piece.CreateChild("spawn");
+            SceneObject& spawn = piece.object.CreateChild("spawn");
             spawn.GetTransform().SetLocalPosition(glm::vec3(-3.0f + 3.0f * static_cast<float>(s), 0.5f, -half + 6));
             spawns.emplace_back(spawn);
         }
-        SceneObject& end = piece.CreateChild("end");
+        SceneObject& end = piece.object.CreateChild("end");
         end.GetTransform().SetLocalPosition(glm::vec3(0, 0, half));
-        auto& pattern = piece.AddComponent<PatternBehaviour>();
+        auto& pattern = piece.object.AddComponent<PatternBehaviour>();
         pattern.SetPlayersSpawnPosition(spawns);
         pattern.SetEndPoint(end);
         pieces.emplace_back(&pattern);
-    }
+    });
     return pieces;
 }
 
@@ -210,7 +179,7 @@ Measure RunOne(Bots bots) {
     const auto begun = std::chrono::steady_clock::now();
     Measure measure;
     measure.virtualSeconds = bench.Race();
-    measure.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    measure.wallSeconds = bench::SecondsSince(begun);
     return measure;
 }
 

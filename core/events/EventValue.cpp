@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -101,7 +104,11 @@ std::optional<Primitive> ReadPrimitive(const std::any& value) {
     return p;
 }
 
-int64_t ToInt64(const Primitive& p) {
+namespace {
+
+// The value as a 64-bit integer of type W (int64_t or uint64_t), or an overflow error where it does not fit.
+template <class W>
+W ToWideInteger(const Primitive& p) {
     using Kind = Primitive::Kind;
     switch (p.kind) {
         case Kind::Bool:
@@ -109,54 +116,42 @@ int64_t ToInt64(const Primitive& p) {
         case Kind::Char:
             return static_cast<unsigned char>(p.character);
         case Kind::Signed:
-            return p.signedValue;
+            if (!std::in_range<W>(p.signedValue)) throw std::overflow_error(kOverflow);
+            return static_cast<W>(p.signedValue);
         case Kind::Unsigned:
-            if (p.unsignedValue > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-                throw std::overflow_error(kOverflow);
-            }
-            return static_cast<int64_t>(p.unsignedValue);
+            if (!std::in_range<W>(p.unsignedValue)) throw std::overflow_error(kOverflow);
+            return static_cast<W>(p.unsignedValue);
         case Kind::Floating: {
             const double rounded = RoundedForInteger(p.floating);
-            // 2^63 is exact in a double; anything from there up does not fit.
-            if (rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0) {
-                throw std::overflow_error(kOverflow);
-            }
-            return static_cast<int64_t>(rounded);
+            // The bounds are powers of two (-2^63 and 2^63, or 0 and 2^64), exact in a double; from the upper one up
+            // nothing fits.
+            const double lowest = static_cast<double>(std::numeric_limits<W>::min());
+            const double limit = std::ldexp(1.0, std::numeric_limits<W>::digits);
+            if (rounded < lowest || rounded >= limit) throw std::overflow_error(kOverflow);
+            return static_cast<W>(rounded);
         }
         case Kind::Text:
-            return Parse<int64_t>(p.text);
+            if constexpr (std::is_unsigned_v<W>) {
+                std::string_view digits = Trimmed(p.text);
+                if (!digits.empty() && digits.front() == '-') {
+                    // "-0" is still zero; any other negative number is out of range.
+                    if (Parse<int64_t>(p.text) != 0) throw std::overflow_error(kOverflow);
+                    return 0;
+                }
+            }
+            return Parse<W>(p.text);
     }
     return 0;
 }
 
+}  // namespace
+
+int64_t ToInt64(const Primitive& p) {
+    return ToWideInteger<int64_t>(p);
+}
+
 uint64_t ToUInt64(const Primitive& p) {
-    using Kind = Primitive::Kind;
-    switch (p.kind) {
-        case Kind::Bool:
-            return p.boolean ? 1 : 0;
-        case Kind::Char:
-            return static_cast<unsigned char>(p.character);
-        case Kind::Signed:
-            if (p.signedValue < 0) throw std::overflow_error(kOverflow);
-            return static_cast<uint64_t>(p.signedValue);
-        case Kind::Unsigned:
-            return p.unsignedValue;
-        case Kind::Floating: {
-            const double rounded = RoundedForInteger(p.floating);
-            if (rounded < 0 || rounded >= 18446744073709551616.0) throw std::overflow_error(kOverflow);
-            return static_cast<uint64_t>(rounded);
-        }
-        case Kind::Text: {
-            std::string_view digits = Trimmed(p.text);
-            if (!digits.empty() && digits.front() == '-') {
-                // "-0" is still zero; any other negative number is out of range.
-                if (Parse<int64_t>(p.text) != 0) throw std::overflow_error(kOverflow);
-                return 0;
-            }
-            return Parse<uint64_t>(p.text);
-        }
-    }
-    return 0;
+    return ToWideInteger<uint64_t>(p);
 }
 
 double ToDouble(const Primitive& p) {

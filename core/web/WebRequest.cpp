@@ -64,6 +64,34 @@ platform::HttpRequest PostOf(const std::string& url, WebForm form) {
     return request;
 }
 
+// Sends the post and settles the promise with its parsed reply, or rejects it with the failure's text.
+platform::Routine PostAndParse(platform::HttpRequest request, platform::Promise<Libs::JSON::JSONNodePtr> promise) {
+    Reply reply = Exchange(std::move(request));
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
+    const platform::HttpResponse& response = **reply;
+    if (response.IsError()) {
+        promise.Reject(Failure(response.error));
+        co_return;
+    }
+    SettleParsed(promise, response.Text());
+}
+
+// Fetches the URL and resolves the promise with what `read` takes from the response; an empty body fails too, with no
+// text of its own.
+template <class T>
+platform::Routine Download(std::string url, platform::Promise<T> promise, T (*read)(const platform::HttpResponse&)) {
+    Reply reply = Exchange(platform::HttpRequest::Get(url).WithTimeout(WebRequest::DownloadTimeoutMs));
+    platform::WaitUntil arrived = Arrived(reply);
+    co_await std::move(arrived);
+    const platform::HttpResponse& response = **reply;
+    if (response.IsError() || response.body.empty()) {
+        promise.Reject(Failure(response.error));
+        co_return;
+    }
+    promise.Resolve(read(response));
+}
+
 bool IsUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
@@ -101,28 +129,12 @@ platform::Routine WebRequest::PostRequestRoutine(std::string url, WebForm form, 
                                                  int requestTimeout) {
     platform::HttpRequest request = PostOf(url, std::move(form));
     request.WithTimeout(requestTimeout);
-    Reply reply = Exchange(std::move(request));
-    platform::WaitUntil arrived = Arrived(reply);
-    co_await std::move(arrived);
-    const platform::HttpResponse& response = **reply;
-    if (response.IsError()) {
-        promise.Reject(Failure(response.error));
-        co_return;
-    }
-    SettleParsed(promise, response.Text());
+    return PostAndParse(std::move(request), std::move(promise));
 }
 
 platform::Routine WebRequest::PostRequestRoutineEditor(std::string url, WebForm form,
                                                        platform::Promise<JSONNodePtr> promise) {
-    Reply reply = Exchange(PostOf(url, std::move(form)));
-    platform::WaitUntil arrived = Arrived(reply);
-    co_await std::move(arrived);
-    const platform::HttpResponse& response = **reply;
-    if (response.IsError()) {
-        promise.Reject(Failure(response.error));
-        co_return;
-    }
-    SettleParsed(promise, response.Text());
+    return PostAndParse(PostOf(url, std::move(form)), std::move(promise));
 }
 
 // ---- GET ----
@@ -163,28 +175,13 @@ platform::Promise<WebRequest::Headers> WebRequest::DownloadHeaders(const std::st
 }
 
 platform::Routine WebRequest::DownloadTextFileRoutine(std::string url, platform::Promise<std::string> promise) {
-    Reply reply = Exchange(platform::HttpRequest::Get(url).WithTimeout(DownloadTimeoutMs));
-    platform::WaitUntil arrived = Arrived(reply);
-    co_await std::move(arrived);
-    const platform::HttpResponse& response = **reply;
-    // An empty body fails too, with no text of its own.
-    if (response.IsError() || response.body.empty()) {
-        promise.Reject(Failure(response.error));
-        co_return;
-    }
-    promise.Resolve(response.Text());
+    return Download(
+        url, std::move(promise), +[](const platform::HttpResponse& response) { return response.Text(); });
 }
 
 platform::Routine WebRequest::DownloadHeadersRoutine(std::string url, platform::Promise<Headers> promise) {
-    Reply reply = Exchange(platform::HttpRequest::Get(url).WithTimeout(DownloadTimeoutMs));
-    platform::WaitUntil arrived = Arrived(reply);
-    co_await std::move(arrived);
-    const platform::HttpResponse& response = **reply;
-    if (response.IsError() || response.body.empty()) {
-        promise.Reject(Failure(response.error));
-        co_return;
-    }
-    promise.Resolve(response.headers);
+    return Download(
+        url, std::move(promise), +[](const platform::HttpResponse& response) { return response.headers; });
 }
 
 platform::Promise<WebRequest::JSONObjectPtr> WebRequest::DownloadJSON(const std::string& url) {

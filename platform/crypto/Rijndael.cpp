@@ -146,80 +146,55 @@ struct Shifts {
     static constexpr size_t C3 = Columns == 8 ? 4 : 3;
 };
 
-template <size_t Columns>
-void Encrypt(const uint32_t* key, size_t rounds, const uint8_t* in, uint8_t* out) {
+// One block through the rounds: forwards with the encryption tables, or (Inverse) backwards with the decryption
+// tables, the inverse S-box and the rows shifted the other way.
+template <size_t Columns, bool Inverse>
+void Cipher(const uint32_t* key, size_t rounds, const uint8_t* in, uint8_t* out) {
     using S = Shifts<Columns>;
+    const auto& tables = Inverse ? kTables.decrypt : kTables.encrypt;
+    const auto& sbox = Inverse ? kTables.inverseSbox : kTables.sbox;
+    // The column that row r of output column c comes from, for the row's shift.
+    constexpr auto from = [](size_t c, size_t shift) { return (Inverse ? c + Columns - shift : c + shift) % Columns; };
     uint32_t state[Columns];
     uint32_t next[Columns];
     for (size_t c = 0; c < Columns; ++c) state[c] = Load(in + 4 * c) ^ key[c];
     for (size_t round = 1; round < rounds; ++round) {
         key += Columns;
         for (size_t c = 0; c < Columns; ++c) {
-            next[c] = kTables.encrypt[0][state[c] >> 24] ^
-                      kTables.encrypt[1][(state[(c + S::C1) % Columns] >> 16) & 0xFF] ^
-                      kTables.encrypt[2][(state[(c + S::C2) % Columns] >> 8) & 0xFF] ^
-                      kTables.encrypt[3][state[(c + S::C3) % Columns] & 0xFF] ^ key[c];
+            next[c] = tables[0][state[c] >> 24] ^ tables[1][(state[from(c, S::C1)] >> 16) & 0xFF] ^
+                      tables[2][(state[from(c, S::C2)] >> 8) & 0xFF] ^ tables[3][state[from(c, S::C3)] & 0xFF] ^ key[c];
         }
         std::copy(next, next + Columns, state);
     }
     key += Columns;
     for (size_t c = 0; c < Columns; ++c) {
-        const uint32_t word =
-            Word(kTables.sbox[state[c] >> 24], kTables.sbox[(state[(c + S::C1) % Columns] >> 16) & 0xFF],
-                 kTables.sbox[(state[(c + S::C2) % Columns] >> 8) & 0xFF],
-                 kTables.sbox[state[(c + S::C3) % Columns] & 0xFF]);
+        const uint32_t word = Word(sbox[state[c] >> 24], sbox[(state[from(c, S::C1)] >> 16) & 0xFF],
+                                   sbox[(state[from(c, S::C2)] >> 8) & 0xFF], sbox[state[from(c, S::C3)] & 0xFF]);
         Store(word ^ key[c], out + 4 * c);
     }
 }
 
-template <size_t Columns>
-void Decrypt(const uint32_t* key, size_t rounds, const uint8_t* in, uint8_t* out) {
-    using S = Shifts<Columns>;
-    uint32_t state[Columns];
-    uint32_t next[Columns];
-    for (size_t c = 0; c < Columns; ++c) state[c] = Load(in + 4 * c) ^ key[c];
-    for (size_t round = 1; round < rounds; ++round) {
-        key += Columns;
-        for (size_t c = 0; c < Columns; ++c) {
-            next[c] = kTables.decrypt[0][state[c] >> 24] ^
-                      kTables.decrypt[1][(state[(c + Columns - S::C1) % Columns] >> 16) & 0xFF] ^
-                      kTables.decrypt[2][(state[(c + Columns - S::C2) % Columns] >> 8) & 0xFF] ^
-                      kTables.decrypt[3][state[(c + Columns - S::C3) % Columns] & 0xFF] ^ key[c];
-        }
-        std::copy(next, next + Columns, state);
-    }
-    key += Columns;
-    for (size_t c = 0; c < Columns; ++c) {
-        const uint32_t word = Word(kTables.inverseSbox[state[c] >> 24],
-                                   kTables.inverseSbox[(state[(c + Columns - S::C1) % Columns] >> 16) & 0xFF],
-                                   kTables.inverseSbox[(state[(c + Columns - S::C2) % Columns] >> 8) & 0xFF],
-                                   kTables.inverseSbox[state[(c + Columns - S::C3) % Columns] & 0xFF]);
-        Store(word ^ key[c], out + 4 * c);
+// The block cipher for the block size in columns, each size its own unrolled instance.
+template <bool Inverse>
+void CipherBlock(size_t columns, const uint32_t* key, size_t rounds, const uint8_t* in, uint8_t* out) {
+    switch (columns) {
+        case 4:
+            return Cipher<4, Inverse>(key, rounds, in, out);
+        case 6:
+            return Cipher<6, Inverse>(key, rounds, in, out);
+        default:
+            return Cipher<8, Inverse>(key, rounds, in, out);
     }
 }
 
 }  // namespace
 
 void Rijndael::EncryptBlock(const uint8_t* in, uint8_t* out) const {
-    switch (_columns) {
-        case 4:
-            return Encrypt<4>(_encryptKeys.data(), _rounds, in, out);
-        case 6:
-            return Encrypt<6>(_encryptKeys.data(), _rounds, in, out);
-        default:
-            return Encrypt<8>(_encryptKeys.data(), _rounds, in, out);
-    }
+    CipherBlock<false>(_columns, _encryptKeys.data(), _rounds, in, out);
 }
 
 void Rijndael::DecryptBlock(const uint8_t* in, uint8_t* out) const {
-    switch (_columns) {
-        case 4:
-            return Decrypt<4>(_decryptKeys.data(), _rounds, in, out);
-        case 6:
-            return Decrypt<6>(_decryptKeys.data(), _rounds, in, out);
-        default:
-            return Decrypt<8>(_decryptKeys.data(), _rounds, in, out);
-    }
+    CipherBlock<true>(_columns, _decryptKeys.data(), _rounds, in, out);
 }
 
 std::vector<uint8_t> Rijndael::EncryptCbc(std::span<const uint8_t> iv, std::span<const uint8_t> plain) const {

@@ -113,6 +113,110 @@ public:
     platform::Signal<>& EagleWinHandler() override { return winHandler; }
 };
 
+// A runner as the shipped template makes it, with a behaviour of the test's choosing; `jump`, where given, replaces
+// the runner's own jump vector.
+template <class T>
+T& DressedRunner(platform::SceneObject* parent, const std::string& name, std::optional<glm::vec3> jump = std::nullopt) {
+    platform::SceneObject& object = parent ? parent->CreateChild(name) : platform::SceneObject::Create(name);
+    object.SetLayer(kRunnerLayer);
+    object.AddComponent<platform::SphereCollider>(0.5f);
+    object.AddComponent<platform::Rigidbody>().SetFreezeRotation(true);
+    platform::SceneObject& visual = object.CreateChild("Visual");
+    platform::SceneObject& crown = visual.CreateChild("Crown");
+    crown.SetActive(false);
+    platform::SceneObject& arrow = visual.CreateChild("Arrow");
+    arrow.SetActive(false);
+    T& runner = object.AddComponent<T>();
+    RunnerField<uint32_t>(runner, "_groundLayer") = 1u << kGround;
+    if (jump) RunnerField<glm::vec3>(runner, "_jumpVector") = *jump;
+    RunnerField<platform::Ref<platform::SceneObject>>(runner, "_playerVisual") = &visual;
+    RunnerField<platform::Ref<platform::SceneObject>>(runner, "_crownGo") = &crown;
+    RunnerField<platform::Ref<platform::SceneObject>>(runner, "_arrowGo") = &arrow;
+    return runner;
+}
+
+// A track piece starting at z with spawn points across it (from firstSpawnX, 2 apart) and an end point 40 further.
+inline platform::SceneObject& PatternPiece(float z, int spawnCount, float firstSpawnX) {
+    platform::SceneObject& piece = platform::SceneObject::Create("Piece");
+    piece.GetTransform().SetPosition(glm::vec3(0, 0, z));
+    std::vector<platform::Ref<platform::SceneObject>> spawns;
+    for (int i = 0; i < spawnCount; ++i) {
+        platform::SceneObject& spawn = piece.CreateChild("Spawn" + std::to_string(i));
+        spawn.GetTransform().SetLocalPosition(glm::vec3(firstSpawnX + 2.0f * static_cast<float>(i), 0.5f, 20));
+        spawns.emplace_back(spawn);
+    }
+    platform::SceneObject& end = piece.CreateChild("End");
+    end.GetTransform().SetLocalPosition(glm::vec3(0, 0, 40));
+    auto& pattern = piece.AddComponent<PatternBehaviour>();
+    pattern.SetPlayersSpawnPosition(spawns);
+    pattern.SetEndPoint(end);
+    return piece;
+}
+
+struct CastOptions {
+    int raceBots = 2;
+    int chasers = 1;
+    int chicks = 0;  // AI chicks; the player's runner is the chaos runner 0
+    bool eagle = false;
+    int raceSpawns = 2;      // besides the player's
+    float firstSpawnX = -4;  // the spawn points stand 2 apart from there
+    std::optional<glm::vec3> jump;
+};
+
+// The runners of a race (the player, its rivals under their holder, the chasers under theirs, the AI chicks, the
+// computer eagle) and their spawn points, put in the director's fields as the game scene puts them.
+class RaceCast {
+public:
+    void Cast(PlayerController& director, const CastOptions& options) {
+        raceHolder = &platform::SceneObject::Create("RaceEnemies");
+        chaseHolder = &platform::SceneObject::Create("ChaseEnemies");
+        player = &DressedRunner<PlayerBehaviour>(nullptr, "Player", options.jump);
+        RunnerField<bool>(*player, "_isPlayer") = true;
+        std::vector<platform::Ref<PlayerBehaviour>> normal{player};
+        for (int i = 0; i < options.raceBots; ++i) {
+            bots.push_back(&DressedRunner<BotProbe>(raceHolder, "Bot" + std::to_string(i + 1), options.jump));
+            normal.emplace_back(bots.back());
+        }
+        std::vector<platform::Ref<PlayerBehaviour>> chase;
+        for (int i = 0; i < options.chasers; ++i) {
+            chasers.push_back(&DressedRunner<BotProbe>(chaseHolder, "Chaser" + std::to_string(i + 1), options.jump));
+            chase.emplace_back(chasers.back());
+        }
+        std::vector<platform::Ref<PlayerBehaviour>> chaos{player};
+        for (int i = 0; i < options.chicks; ++i) {
+            chicks.push_back(&DressedRunner<BotProbe>(nullptr, "Chick" + std::to_string(i + 1), options.jump));
+            chaos.emplace_back(chicks.back());
+        }
+        if (options.eagle) eagle = &DressedRunner<EagleProbe>(nullptr, "Eagle", options.jump);
+
+        std::vector<platform::Ref<platform::SceneObject>> spawns;
+        for (int i = 0; i <= options.raceSpawns; ++i) {
+            platform::SceneObject& spawn = platform::SceneObject::Create("Spawn" + std::to_string(i));
+            spawn.GetTransform().SetPosition(glm::vec3(options.firstSpawnX + 2.0f * static_cast<float>(i), 0.5f, 0));
+            spawns.emplace_back(spawn);
+        }
+        platform::SceneObject& eagleSpawn = platform::SceneObject::Create("EagleSpawn");
+        eagleSpawn.GetTransform().SetPosition(glm::vec3(0, 0.5f, -10));
+
+        DirectorField<std::vector<platform::Ref<PlayerBehaviour>>>(director, "_playerBehaviours") = normal;
+        DirectorField<std::vector<platform::Ref<PlayerBehaviour>>>(director, "_playerBehavioursChase") = chase;
+        DirectorField<std::vector<platform::Ref<PlayerBehaviour>>>(director, "_chickBehaviours") = chaos;
+        DirectorField<platform::Ref<PlayerBehaviour>>(director, "_eagle") = eagle;
+        DirectorField<std::vector<platform::Ref<platform::SceneObject>>>(director, "_raceSpawns") = spawns;
+        DirectorField<platform::Ref<platform::SceneObject>>(director, "_eagleSpawns") = &eagleSpawn;
+        DirectorField<platform::Ref<platform::SceneObject>>(director, "_raceEnemiesGo") = raceHolder;
+        DirectorField<platform::Ref<platform::SceneObject>>(director, "_chasedEnemiesGo") = chaseHolder;
+    }
+
+    platform::SceneObject* raceHolder = nullptr;
+    platform::SceneObject* chaseHolder = nullptr;
+    PlayerBehaviour* player = nullptr;
+    std::vector<BotProbe*> bots;
+    std::vector<BotProbe*> chasers;
+    std::vector<BotProbe*> chicks;
+    EagleProbe* eagle = nullptr;
+};
+
 struct SceneOptions {
     int stage = 3;
     int raceBots = 2;
@@ -126,8 +230,11 @@ struct SceneOptions {
 
 // A race scene: floor, pieces, spawn points, finish line, runners, the director and its stand-ins, all wired as
 // the game scene wires them.
-class RaceScene {
+class RaceScene : public RaceCast {
 public:
+    // The jump of the scene's runners.
+    static constexpr glm::vec3 kJump{0, 2.2f, 0};
+
     explicit RaceScene(const SceneOptions& options = {}) {
         world.Floor(-20, 400);
         flow = &platform::SceneObject::Create("GameController").AddComponent<FlowProbe>();
@@ -145,36 +252,14 @@ public:
         finish = &finishObject.AddComponent<FinishLineBehaviour>();
         finish->SetPlayerController(director);
 
-        raceHolder = &platform::SceneObject::Create("RaceEnemies");
-        chaseHolder = &platform::SceneObject::Create("ChaseEnemies");
-        player = &Runner<PlayerBehaviour>(nullptr, "Player");
-        RunnerField<bool>(*player, "_isPlayer") = true;
-        std::vector<platform::Ref<PlayerBehaviour>> normal{player};
-        for (int i = 0; i < options.raceBots; ++i) {
-            bots.push_back(&Runner<BotProbe>(raceHolder, "Bot" + std::to_string(i + 1)));
-            normal.emplace_back(bots.back());
-        }
-        std::vector<platform::Ref<PlayerBehaviour>> chase;
-        for (int i = 0; i < options.chasers; ++i) {
-            chasers.push_back(&Runner<BotProbe>(chaseHolder, "Chaser" + std::to_string(i + 1)));
-            chase.emplace_back(chasers.back());
-        }
-        std::vector<platform::Ref<PlayerBehaviour>> chaos{player};
-        for (int i = 0; i < options.chicks; ++i) {
-            chicks.push_back(&Runner<BotProbe>(nullptr, "Chick" + std::to_string(i + 1)));
-            chaos.emplace_back(chicks.back());
-        }
-        if (options.eagle) eagle = &Runner<EagleProbe>(nullptr, "Eagle");
-
-        std::vector<platform::Ref<platform::SceneObject>> spawns;
         const int raceSpawns = options.raceSpawns > 0 ? options.raceSpawns : std::max(options.raceBots, options.chicks);
-        for (int i = 0; i <= raceSpawns; ++i) {
-            platform::SceneObject& spawn = platform::SceneObject::Create("Spawn" + std::to_string(i));
-            spawn.GetTransform().SetPosition(glm::vec3(-4.0f + 2.0f * static_cast<float>(i), 0.5f, 0));
-            spawns.emplace_back(spawn);
-        }
-        platform::SceneObject& eagleSpawn = platform::SceneObject::Create("EagleSpawn");
-        eagleSpawn.GetTransform().SetPosition(glm::vec3(0, 0.5f, -10));
+        Cast(*director, {.raceBots = options.raceBots,
+                         .chasers = options.chasers,
+                         .chicks = options.chicks,
+                         .eagle = options.eagle,
+                         .raceSpawns = raceSpawns,
+                         .firstSpawnX = -4,
+                         .jump = kJump});
 
         platform::SceneObject& ui = platform::SceneObject::Create("UI");
         rank = &ui.CreateChild("Rank").AddComponent<platform::Text>();
@@ -183,16 +268,8 @@ public:
         DirectorField<platform::Ref<platform::SceneObject>>(*director, "_gameController") = &flow->Object();
         DirectorField<platform::Ref<platform::SceneObject>>(*director, "_patternController") = &track->Object();
         DirectorField<platform::Ref<platform::SceneObject>>(*director, "_nameController") = &names->Object();
-        DirectorField<std::vector<platform::Ref<PlayerBehaviour>>>(*director, "_playerBehaviours") = normal;
-        DirectorField<std::vector<platform::Ref<PlayerBehaviour>>>(*director, "_playerBehavioursChase") = chase;
-        DirectorField<std::vector<platform::Ref<PlayerBehaviour>>>(*director, "_chickBehaviours") = chaos;
-        DirectorField<platform::Ref<PlayerBehaviour>>(*director, "_eagle") = eagle;
-        DirectorField<std::vector<platform::Ref<platform::SceneObject>>>(*director, "_raceSpawns") = spawns;
-        DirectorField<platform::Ref<platform::SceneObject>>(*director, "_eagleSpawns") = &eagleSpawn;
         DirectorField<platform::Ref<platform::Text>>(*director, "_textPlayerRank") = rank;
         DirectorField<platform::Ref<platform::Slider>>(*director, "_sliderPlayerZ") = progress;
-        DirectorField<platform::Ref<platform::SceneObject>>(*director, "_raceEnemiesGo") = raceHolder;
-        DirectorField<platform::Ref<platform::SceneObject>>(*director, "_chasedEnemiesGo") = chaseHolder;
         DirectorField<platform::Ref<FinishLineBehaviour>>(*director, "_finishLine") = finish;
 
         world.driver->director = director;
@@ -208,22 +285,7 @@ public:
     }
 
     // A piece starting at z with spawn points across it and an end point 40 further.
-    platform::SceneObject& PieceObject(float z, int spawnCount) {
-        platform::SceneObject& piece = platform::SceneObject::Create("Piece");
-        piece.GetTransform().SetPosition(glm::vec3(0, 0, z));
-        std::vector<platform::Ref<platform::SceneObject>> spawns;
-        for (int i = 0; i < spawnCount; ++i) {
-            platform::SceneObject& spawn = piece.CreateChild("Spawn" + std::to_string(i));
-            spawn.GetTransform().SetLocalPosition(glm::vec3(-3.0f + 2.0f * static_cast<float>(i), 0.5f, 20));
-            spawns.emplace_back(spawn);
-        }
-        platform::SceneObject& end = piece.CreateChild("End");
-        end.GetTransform().SetLocalPosition(glm::vec3(0, 0, 40));
-        auto& pattern = piece.AddComponent<PatternBehaviour>();
-        pattern.SetPlayersSpawnPosition(spawns);
-        pattern.SetEndPoint(end);
-        return piece;
-    }
+    platform::SceneObject& PieceObject(float z, int spawnCount) { return PatternPiece(z, spawnCount, -3); }
     PatternBehaviour& Piece(float z, int spawnCount) {
         return *PieceObject(z, spawnCount).GetComponent<PatternBehaviour>();
     }
@@ -231,22 +293,7 @@ public:
     // A runner as the shipped template makes it, with a behaviour of the test's choosing.
     template <class T>
     static T& Runner(platform::SceneObject* parent, const std::string& name) {
-        platform::SceneObject& object = parent ? parent->CreateChild(name) : platform::SceneObject::Create(name);
-        object.SetLayer(kRunnerLayer);
-        object.AddComponent<platform::SphereCollider>(0.5f);
-        object.AddComponent<platform::Rigidbody>().SetFreezeRotation(true);
-        platform::SceneObject& visual = object.CreateChild("Visual");
-        platform::SceneObject& crown = visual.CreateChild("Crown");
-        crown.SetActive(false);
-        platform::SceneObject& arrow = visual.CreateChild("Arrow");
-        arrow.SetActive(false);
-        T& runner = object.AddComponent<T>();
-        RunnerField<uint32_t>(runner, "_groundLayer") = 1u << kGround;
-        RunnerField<glm::vec3>(runner, "_jumpVector") = glm::vec3(0, 2.2f, 0);
-        RunnerField<platform::Ref<platform::SceneObject>>(runner, "_playerVisual") = &visual;
-        RunnerField<platform::Ref<platform::SceneObject>>(runner, "_crownGo") = &crown;
-        RunnerField<platform::Ref<platform::SceneObject>>(runner, "_arrowGo") = &arrow;
-        return runner;
+        return DressedRunner<T>(parent, name, kJump);
     }
 
     static bool Shows(PlayerBehaviour& runner, const char* child) {
@@ -259,13 +306,6 @@ public:
     NamesProbe* names = nullptr;
     PlayerController* director = nullptr;
     FinishLineBehaviour* finish = nullptr;
-    platform::SceneObject* raceHolder = nullptr;
-    platform::SceneObject* chaseHolder = nullptr;
-    PlayerBehaviour* player = nullptr;
-    std::vector<BotProbe*> bots;
-    std::vector<BotProbe*> chasers;
-    std::vector<BotProbe*> chicks;
-    EagleProbe* eagle = nullptr;
     platform::Text* rank = nullptr;
     platform::Slider* progress = nullptr;
 };

@@ -168,20 +168,8 @@ private:
         pieces.clear();
         const float z0 = BuildZ(builds++);
         for (int i = 0; i < 3; ++i) {
-            platform::SceneObject& piece = platform::SceneObject::Create("Piece");
-            piece.GetTransform().SetPosition(glm::vec3(0, 0, z0 + 40.0f * static_cast<float>(i)));
-            std::vector<platform::Ref<platform::SceneObject>> spawns;
-            for (int s = 0; s < 2; ++s) {
-                platform::SceneObject& spawn = piece.CreateChild("Spawn" + std::to_string(s));
-                spawn.GetTransform().SetLocalPosition(glm::vec3(-1.0f + 2.0f * static_cast<float>(s), 0.5f, 20));
-                spawns.emplace_back(spawn);
-            }
-            platform::SceneObject& end = piece.CreateChild("End");
-            end.GetTransform().SetLocalPosition(glm::vec3(0, 0, 40));
-            auto& pattern = piece.AddComponent<PatternBehaviour>();
-            pattern.SetPlayersSpawnPosition(spawns);
-            pattern.SetEndPoint(end);
-            pieces.emplace_back(&pattern);
+            platform::SceneObject& piece = racetest::PatternPiece(z0 + 40.0f * static_cast<float>(i), 2, -1);
+            pieces.emplace_back(piece.GetComponent<PatternBehaviour>());
         }
     }
 };
@@ -306,7 +294,7 @@ struct FlowOptions {
     bool dailyController = true;
 };
 
-class FlowTest : public platform::testing::RuntimeFixture {
+class FlowTest : public platform::testing::RuntimeFixture, public racetest::RaceCast {
 protected:
     FlowTest() {
         platform::PhysicsWorld::Current();
@@ -407,32 +395,10 @@ protected:
     DailyProbe* daily = nullptr;
     GameShopProbe* shop = nullptr;
     PlayerController* director = nullptr;
-    PlayerBehaviour* player = nullptr;
-    std::vector<BotProbe*> bots;
-    std::vector<BotProbe*> chasers;
-    std::vector<BotProbe*> chicks;
-    EagleProbe* eagle = nullptr;
     platform::SceneObject* enemies = nullptr;
     platform::SceneObject* pushItem = nullptr;
 
 private:
-    template <class T>
-    T& Runner(platform::SceneObject* parent, const std::string& name) {
-        platform::SceneObject& object = parent ? parent->CreateChild(name) : platform::SceneObject::Create(name);
-        object.SetLayer(racetest::kRunnerLayer);
-        object.AddComponent<platform::SphereCollider>(0.5f);
-        object.AddComponent<platform::Rigidbody>().SetFreezeRotation(true);
-        platform::SceneObject& visual = object.CreateChild("Visual");
-        visual.CreateChild("Crown").SetActive(false);
-        visual.CreateChild("Arrow").SetActive(false);
-        T& runner = object.AddComponent<T>();
-        RunnerField<uint32_t>(runner, "_groundLayer") = 1u << racetest::kGround;
-        RunnerField<platform::Ref<platform::SceneObject>>(runner, "_playerVisual") = &visual;
-        RunnerField<platform::Ref<platform::SceneObject>>(runner, "_crownGo") = visual.FindChild("Crown", true);
-        RunnerField<platform::Ref<platform::SceneObject>>(runner, "_arrowGo") = visual.FindChild("Arrow", true);
-        return runner;
-    }
-
     void BuildDirector() {
         platform::SceneObject& floor = platform::SceneObject::Create("floor");
         floor.GetTransform().SetPosition(glm::vec3(0, -0.5f, 100));
@@ -440,40 +406,14 @@ private:
         floor.AddComponent<platform::BoxCollider>(glm::vec3(20, 1, 400));
 
         director = &platform::SceneObject::Create("PlayerController").AddComponent<PlayerController>();
-        platform::SceneObject& raceHolder = platform::SceneObject::Create("RaceEnemies");
-        platform::SceneObject& chaseHolder = platform::SceneObject::Create("ChaseEnemies");
-        player = &Runner<PlayerBehaviour>(nullptr, "Player");
-        RunnerField<bool>(*player, "_isPlayer") = true;
-        std::vector<platform::Ref<PlayerBehaviour>> normal{player};
-        for (int i = 0; i < 2; ++i) {
-            bots.push_back(&Runner<BotProbe>(&raceHolder, "Bot" + std::to_string(i + 1)));
-            normal.emplace_back(bots.back());
-        }
-        chasers.push_back(&Runner<BotProbe>(&chaseHolder, "Chaser1"));
-        std::vector<platform::Ref<PlayerBehaviour>> chase{chasers.back()};
-        std::vector<platform::Ref<PlayerBehaviour>> chaos{player};
-        for (int i = 0; i < 2; ++i) {
-            chicks.push_back(&Runner<BotProbe>(nullptr, "Chick" + std::to_string(i + 1)));
-            chaos.emplace_back(chicks.back());
-        }
-        eagle = &Runner<EagleProbe>(nullptr, "Eagle");
-        std::vector<platform::Ref<platform::SceneObject>> spawns;
-        for (int i = 0; i <= 2; ++i) {
-            platform::SceneObject& spawn = platform::SceneObject::Create("Spawn" + std::to_string(i));
-            spawn.GetTransform().SetPosition(glm::vec3(-2.0f + 2.0f * static_cast<float>(i), 0.5f, 0));
-            spawns.emplace_back(spawn);
-        }
-        platform::SceneObject& eagleSpawn = platform::SceneObject::Create("EagleSpawn");
-        eagleSpawn.GetTransform().SetPosition(glm::vec3(0, 0.5f, -10));
         DirectorField<platform::Ref<platform::SceneObject>>(*director, "_patternController") = &track->Object();
-        DirectorField<std::vector<platform::Ref<PlayerBehaviour>>>(*director, "_playerBehaviours") = normal;
-        DirectorField<std::vector<platform::Ref<PlayerBehaviour>>>(*director, "_playerBehavioursChase") = chase;
-        DirectorField<std::vector<platform::Ref<PlayerBehaviour>>>(*director, "_chickBehaviours") = chaos;
-        DirectorField<platform::Ref<PlayerBehaviour>>(*director, "_eagle") = eagle;
-        DirectorField<std::vector<platform::Ref<platform::SceneObject>>>(*director, "_raceSpawns") = spawns;
-        DirectorField<platform::Ref<platform::SceneObject>>(*director, "_eagleSpawns") = &eagleSpawn;
-        DirectorField<platform::Ref<platform::SceneObject>>(*director, "_raceEnemiesGo") = &raceHolder;
-        DirectorField<platform::Ref<platform::SceneObject>>(*director, "_chasedEnemiesGo") = &chaseHolder;
+        Cast(*director, {.raceBots = 2,
+                         .chasers = 1,
+                         .chicks = 2,
+                         .eagle = true,
+                         .raceSpawns = 2,
+                         .firstSpawnX = -2,
+                         .jump = std::nullopt});
     }
 };
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "tests/game/race/DirectorSupport.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/game/race/SkinContentSupport.h"
 
 using namespace platform;
 using namespace racetest;
@@ -58,12 +56,10 @@ namespace {
 
 // A content folder of skin figures (each with four body slots: Body, BC1, BC2, Eyes), a bracelet and their
 // materials, installed as the shared libraries for the test.
-class DressingTest : public ::testing::Test {
+class DressingTest : public SkinContentTest {
 protected:
     DressingTest() {
-        for (const char* material : {"Body", "BC1", "BC2", "Eyes", "Plate"}) {
-            Write(std::string("materials/") + material + ".json", R"({"shader": "Standard"})");
-        }
+        WriteMaterials({"Body", "BC1", "BC2", "Eyes", "Plate"});
         Figure("tag_last", -1);
         Figure("tag_0", 0);
         Figure("tag_9", 9);
@@ -71,24 +67,11 @@ protected:
         Figure("tag_custom_9", -2, true, 9);
         Figure("tag_none", -2);
         Write("templates/trails/bracelet.json", R"({"name": "Bracelet"})");
-        _materials = std::make_unique<MaterialLibrary>(ContentFolder(_folder.Path()));
-        MaterialLibrary::SetCurrent(_materials.get());
-        ContentLibrary::SetShared(std::make_shared<ContentLibrary>(ContentFolder(_folder.Path())));
-        auto texture = std::make_shared<Texture2D>(4, 4);
-        tag = Sprite::Create(texture, Rect(0, 0, 4, 4));
+        Install();
         gold->SetName("Gold");
         silver->SetName("Silver");
     }
-    ~DressingTest() override {
-        ContentLibrary::SetShared(nullptr);
-        MaterialLibrary::SetCurrent(nullptr);
-    }
 
-    void Write(const std::string& relative, const std::string& text) {
-        const std::filesystem::path path = _folder.Path() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
     void Figure(const std::string& name, int tagIndex, bool customTag = false, int customIndex = 0) {
         Write(
             "templates/skins/" + name + ".json", R"({"name": ")" + name + R"(",
@@ -105,20 +88,6 @@ protected:
             {"name": "Arm", "children": [{"name": "LeftHand"}, {"name": "RightHand"}]} ]})");
     }
 
-    // Which body slots and plate slot show the tag, by material name.
-    std::vector<std::string> Tagged(SceneObject& figure) const {
-        std::vector<std::string> tagged;
-        for (const char* part : {"Body", "Plate"}) {
-            for (const auto& material : figure.FindChild(part)->GetComponent<Renderer>()->SharedMaterials()) {
-                if (material && material->MainTexture() == tag->GetTexture()) tagged.push_back(material->Name());
-            }
-        }
-        return tagged;
-    }
-
-    platform::testing::TemporaryFolder _folder;
-    std::unique_ptr<MaterialLibrary> _materials;
-    std::shared_ptr<Sprite> tag;
     std::shared_ptr<Material> gold = std::make_shared<Material>();
     std::shared_ptr<Material> silver = std::make_shared<Material>();
 };

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +14,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/TrailRenderer.h"
 #include "tests/game/race/DirectorSupport.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/game/race/SkinContentSupport.h"
 
 using namespace platform;
 using namespace racetest;
@@ -26,12 +24,10 @@ namespace {
 // Skin figures as the art comes: a body of four slots (Body, BC1, BC2, Eyes), a separate tag plate, hands under an
 // armature that the figure's references find by their bone names, a hat the chest room hides and a trail effect
 // that waits for the race; and a bracelet trail item.
-class SkinVisualsTest : public ::testing::Test {
+class SkinVisualsTest : public SkinContentTest {
 protected:
     SkinVisualsTest() {
-        for (const char* material : {"Body", "BC1", "BC2", "Eyes", "Plate", "Band"}) {
-            Write(std::string("materials/") + material + ".json", R"({"shader": "Standard"})");
-        }
+        WriteMaterials({"Body", "BC1", "BC2", "Eyes", "Plate", "Band"});
         Figure("last", -1);
         Figure("first", 0);
         Figure("missing_slot", 9);
@@ -40,21 +36,9 @@ protected:
         Figure("none", -2);
         Write("templates/trails/bracelet.json",
               R"({"name": "Bracelet", "components": [{"type": "MeshRenderer", "fields": {"materials": ["Band"]}}]})");
-        _materials = std::make_unique<MaterialLibrary>(ContentFolder(_folder.Path()));
-        MaterialLibrary::SetCurrent(_materials.get());
-        ContentLibrary::SetShared(std::make_shared<ContentLibrary>(ContentFolder(_folder.Path())));
-        tag = Sprite::Create(std::make_shared<Texture2D>(4, 4), Rect(0, 0, 4, 4));
-    }
-    ~SkinVisualsTest() override {
-        ContentLibrary::SetShared(nullptr);
-        MaterialLibrary::SetCurrent(nullptr);
+        Install();
     }
 
-    void Write(const std::string& relative, const std::string& text) {
-        const std::filesystem::path path = _folder.Path() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
     void Figure(const std::string& name, int tagIndex, bool plate = false, int plateIndex = 0) {
         Write("templates/skins/" + name + ".json", R"({"name": ")" + name + R"(",
           "components": [ {"type": "Animator"},
@@ -76,16 +60,6 @@ protected:
     static SkinReferences& Make(const std::string& figure) {
         return *Templates::Instantiate("skins/" + figure).GetComponent<SkinReferences>();
     }
-    // The body slots and plate slot that show the tag, by material name.
-    std::vector<std::string> Tagged(SceneObject& figure) const {
-        std::vector<std::string> tagged;
-        for (const char* part : {"Body", "Plate"}) {
-            for (const auto& material : figure.FindChild(part)->GetComponent<Renderer>()->SharedMaterials()) {
-                if (material && material->MainTexture() == tag->GetTexture()) tagged.push_back(material->Name());
-            }
-        }
-        return tagged;
-    }
     static std::vector<SceneObject*> Bracelets(SceneObject& figure) {
         std::vector<SceneObject*> worn;
         for (const char* hand : {"mixamorig:LeftHand", "mixamorig:RightHand"}) {
@@ -96,10 +70,6 @@ protected:
         }
         return worn;
     }
-
-    platform::testing::TemporaryFolder _folder;
-    std::unique_ptr<MaterialLibrary> _materials;
-    std::shared_ptr<Sprite> tag;
 };
 
 TEST_F(SkinVisualsTest, TheTagGoesOnTheSlotTheFigureNamesAndNowhereElse) {
