@@ -44,6 +44,15 @@ int Play(const PlayOptions& options) {
         return 2;
     }
     if (!profile.timeZone.empty()) settings.timeZone = profile.timeZone;
+    std::optional<platform::InputScript> script;
+    if (!options.input.empty()) {
+        try {
+            script = platform::InputScript::Load(options.input);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "skydash: %s\n", e.what());
+            return 2;
+        }
+    }
 
     const auto wallStart = std::chrono::steady_clock::now();
     std::unique_ptr<platform::Runtime> runtime;
@@ -86,7 +95,7 @@ int Play(const PlayOptions& options) {
     std::string results;
     int races = 0;
     try {
-        RaceSession session(host, options, stdout);
+        RaceSession session(host, options, stdout, script ? &*script : nullptr);
         outcome = session.Run(options.frames, options.seconds);
         races = session.RacesRun();
         for (const std::string& result : session.Results()) results += (results.empty() ? "" : " ") + result;

@@ -53,17 +53,16 @@ std::string_view StateName(PlayerState state) {
 
 }  // namespace
 
-RaceSession::RaceSession(platform::Host& host, const PlayOptions& options, std::FILE* out)
-    : _host(host), _options(options), _out(out) {
+RaceSession::RaceSession(platform::Host& host, const PlayOptions& options, std::FILE* out,
+                         const platform::InputScript* script)
+    : _host(host), _options(options), _out(out), _scripted(script != nullptr) {
     platform::SceneObject& object = platform::SceneObject::Create("HeadlessScreens");
     _screens = &object.AddComponent<HeadlessScreens>();
     _savedStage = GameController::ReadCachedStage();
     _hook = _host.AddHook(
         platform::FramePhase::FrameEnd, [this] { OnFrameEnd(); }, "race session");
-    if (!_options.input.empty()) {
-        if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) {
-            input->Play(platform::InputScript::Load(_options.input));
-        }
+    if (script) {
+        if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) input->Play(*script);
     }
 }
 
@@ -104,6 +103,7 @@ void RaceSession::Watch() {
         _inGame = true;
         ++_racesStarted;
         _ranks.clear();
+        _endReported = false;
         Report(fmt::format("race {} starts: stage {}, mode {}", _racesStarted, game.GetCurrentStage(),
                            ModeName(game.GetPlayMode())));
     }
@@ -127,8 +127,8 @@ void RaceSession::Watch() {
         ++_racesEnded;
         _endScreenSince = -1;
     }
-    if (const auto& shown = _screens->Shown();
-        shown && _endScreenSince < 0 && _racesEnded == _racesStarted && _launched) {
+    if (const auto& shown = _screens->Shown(); shown && !_endReported && _racesEnded == _racesStarted) {
+        _endReported = true;
         _endScreenSince = now;
         std::string result = shown->place ? std::to_string(*shown->place) : (shown->win ? "win" : "lose");
         _results.push_back(result);
@@ -156,13 +156,14 @@ void RaceSession::WatchRunners() {
 void RaceSession::Drive() {
     GameController& game = *GameController::Instance();
     const double now = _host.UnscaledTime();
-    if (_inGame || (_launched && game.IsLaunching() && !_screens->Shown())) {
+    // From the moment the menu asked for a race, it has the time limit to end.
+    if (_requested > _racesEnded && now - _requestTime > _options.maxSeconds) {
+        Report(fmt::format("time-out: race {} has not ended after {:g} s", _requested, _options.maxSeconds));
+        _outcome = Outcome::TimedOut;
+        return;
+    }
+    if (_inGame || (game.IsLaunching() && !_screens->Shown())) {
         _menuSince = -1;
-        if (now - _launchTime > _options.maxSeconds) {
-            Report(fmt::format("time-out: race {} has not ended after {:g} s", _racesStarted + (_inGame ? 0 : 1),
-                               _options.maxSeconds));
-            _outcome = Outcome::TimedOut;
-        }
         return;
     }
     if (_screens->Shown()) {
@@ -179,20 +180,19 @@ void RaceSession::Drive() {
     }
     if (_menuSince < 0) _menuSince = now;
     if (now - _menuSince < kMenuPause) return;
-    StartRace();
+    if (_requested == _racesEnded) {
+        _requested = _racesEnded + 1;
+        _requestTime = now;
+    }
+    // A script plays its own taps; the race starts when one of them lands on the menu.
+    if (!_scripted) StartRace();
 }
 
 void RaceSession::StartRace() {
     GameController& game = *GameController::Instance();
     const PlayMode mode = ModeOf(_options.mode);
+    // A tap that does not launch is tried again after the menu's pause.
     _menuSince = -1;
-    if (!_launched || !game.IsLaunching()) _launchTime = _host.UnscaledTime();
-    if (!_options.input.empty()) {
-        // The script plays the taps; the race starts when one of them lands on the menu.
-        _launched = true;
-        return;
-    }
-    _launched = true;
     if (mode != PlayMode::normal) {
         // The mode panel's chaos button, as the random match starts it.
         game.LeaveDailyView();

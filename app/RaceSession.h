@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "game/race/PlayerState.h"
+#include "platform/input/InputScript.h"
 #include "platform/loop/Host.h"
 #include "platform/scene/Ref.h"
 
@@ -28,7 +29,9 @@ class RaceSession {
 public:
     enum class Outcome { Running, Done, TimedOut, Failed };
 
-    RaceSession(platform::Host& host, const PlayOptions& options, std::FILE* out);
+    // With a script, its events play from the first frame and the autopilot taps nothing.
+    RaceSession(platform::Host& host, const PlayOptions& options, std::FILE* out,
+                const platform::InputScript* script = nullptr);
     ~RaceSession();
     RaceSession(const RaceSession&) = delete;
     RaceSession& operator=(const RaceSession&) = delete;
@@ -51,13 +54,16 @@ private:
     platform::Host& _host;
     PlayOptions _options;
     std::FILE* _out;
+    bool _scripted;
     platform::Host::HookId _hook{};
     platform::Ref<HeadlessScreens> _screens;
     Outcome _outcome = Outcome::Running;
 
     bool _inGame = false;
-    bool _launched = false;
-    double _launchTime = 0;
+    // The races the menu has asked for; the last one asked at _requestTime.
+    int _requested = 0;
+    double _requestTime = 0;
+    bool _endReported = false;
     double _menuSince = -1;
     double _endScreenSince = -1;
     int _racesStarted = 0;

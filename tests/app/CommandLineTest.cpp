@@ -18,10 +18,27 @@ TEST(CommandLine, PlayOptions) {
     EXPECT_TRUE(line.play.realtime);
 }
 
+TEST(CommandLine, RaceOptions) {
+    auto line = ParseCommandLine({"play", "--races", "3", "--stage=12", "--mode", "chick", "--max-seconds", "90",
+                                  "--input", "taps.json", "--trace"});
+    EXPECT_EQ(line.play.races, 3);
+    EXPECT_EQ(line.play.stage, 12);
+    EXPECT_EQ(line.play.mode, PlayOptions::Mode::Chick);
+    EXPECT_DOUBLE_EQ(line.play.maxSeconds, 90);
+    EXPECT_EQ(line.play.input, "taps.json");
+    EXPECT_TRUE(line.play.trace);
+    EXPECT_EQ(ParseCommandLine({"play", "--mode", "eagle"}).play.mode, PlayOptions::Mode::Eagle);
+}
+
 TEST(CommandLine, DefaultsAndHelp) {
     auto line = ParseCommandLine({"play"});
     EXPECT_FALSE(line.play.frames.has_value());
     EXPECT_FALSE(line.play.seed.has_value());
+    EXPECT_EQ(line.play.races, 1);
+    EXPECT_FALSE(line.play.stage.has_value());
+    EXPECT_EQ(line.play.mode, PlayOptions::Mode::Normal);
+    EXPECT_TRUE(line.play.input.empty());
+    EXPECT_FALSE(line.play.trace);
     EXPECT_EQ(ParseCommandLine({"--help"}).command, CommandLine::Command::Help);
     EXPECT_EQ(ParseCommandLine({"play", "--help"}).command, CommandLine::Command::Help);
 }
@@ -75,6 +92,13 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
         {{"play", "--device-time", "07/01/2026 12:00:00"}, "with its offset"},
         {{"play", "--device-time", "2026-02-30T12:00:00Z"}, "with its offset"},
         {{"play", "--clock-header"}, "--clock-header needs a value"},
+        {{"play", "--races", "0"}, "--races must be at least 1"},
+        {{"play", "--stage", "-1"}, "--stage must be at least 0"},
+        {{"play", "--stage", "99999999999"}, "--stage takes a number"},
+        {{"play", "--mode", "bird"}, "--mode takes normal, eagle or chick, not 'bird'"},
+        {{"play", "--max-seconds", "0"}, "--max-seconds must be more than 0"},
+        {{"play", "--input", ""}, "--input takes a file"},
+        {{"play", "--trace=1"}, "takes no value"},
     };
     for (const auto& c : cases) {
         try {

@@ -1,0 +1,161 @@
+// Whole runs of the program on a fresh data folder: each kind of stage and both chaos modes raced to their end,
+// the place or result it prints, and the stage the store holds once the process has ended.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/store/KeyValueStore.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TemporaryFolder.h"
+
+using platform::testing::ProgramResult;
+using platform::testing::RunProgram;
+using platform::testing::SkydashBinary;
+using platform::testing::TemporaryFolder;
+
+namespace {
+
+ProgramResult Play(const TemporaryFolder& data, std::vector<std::string> options) {
+    std::vector<std::string> args = {"play", "--data-dir", data.Path().string(), "--seed", "1"};
+    args.insert(args.end(), options.begin(), options.end());
+    return RunProgram(SkydashBinary(), args);
+}
+
+// The first group of the pattern in the output, or "" when it does not occur.
+std::string Find(const std::string& out, const std::string& pattern) {
+    std::smatch match;
+    return std::regex_search(out, match, std::regex(pattern)) ? match[1].str() : "";
+}
+
+// The stage counter as the game stored it, or -1 when none is.
+int StoredStage(const TemporaryFolder& data) {
+    platform::KeyValueStore store(data / "store.db");
+    const std::string entry = store.GetString("SaveCurrentStage");
+    std::smatch match;
+    if (!std::regex_search(entry, match, std::regex(R"re("value":(-?\d+))re"))) return -1;
+    return std::stoi(match[1].str());
+}
+
+// The output without the lines that name the data folder or time the run on the wall clock.
+std::string Repeatable(const std::string& out) {
+    std::string kept;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("start:", 0) == 0 || line.rfind("wall:", 0) == 0) continue;
+        kept += line + '\n';
+    }
+    return kept;
+}
+
+}  // namespace
+
+// A win moves the stored stage on by one; any other end leaves it where the race began.
+TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        int stage;             // the stage the race runs
+        std::string result;    // the printed place or result; empty: any
+        bool botWins = false;  // a bot takes first place
+    };
+    const Case cases[] = {
+        {"first tutorial stage, from a fresh folder", {}, 0, "1"},
+        {"second tutorial stage", {"--stage", "1"}, 1, "1"},
+        {"first stage with bots, which a bot wins", {"--stage", "2"}, 2, "4", true},
+        {"ordinary stage", {"--stage", "4"}, 4, ""},
+        {"mirrored stage: past the list", {"--stage", "12"}, 12, ""},
+        {"eagle chase", {"--stage", "3", "--mode", "eagle"}, 3, ""},
+        {"chick race", {"--stage", "3", "--mode", "chick"}, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder data;
+        const ProgramResult run = Play(data, c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find("race 1 starts: stage " + std::to_string(c.stage)), std::string::npos) << run.out;
+        EXPECT_EQ(Find(run.out, R"(summary: races (\d+),)"), "1") << run.out;
+        const bool chaos = c.options.size() > 2;
+        const std::string result = Find(run.out, chaos ? R"(result: (\w+))" : R"(place: (\d+))");
+        if (!c.result.empty()) {
+            EXPECT_EQ(result, c.result) << run.out;
+        }
+        if (chaos) {
+            EXPECT_TRUE(result == "win" || result == "lose") << run.out;
+        } else {
+            EXPECT_GE(std::stoi(result.empty() ? "0" : result), 1) << run.out;
+            EXPECT_NE(run.out.find("finish: Player"), std::string::npos) << run.out;
+        }
+        if (c.botWins) {
+            EXPECT_GT(std::stoi(result), 1);
+        }
+        const bool won = !chaos && result == "1";
+        EXPECT_EQ(StoredStage(data), won ? c.stage + 1 : c.stage) << run.out;
+        EXPECT_EQ(Find(run.out, R"(summary: .*stage (\d+),)"), std::to_string(won ? c.stage + 1 : c.stage));
+        EXPECT_EQ(run.out.find("stage saved:") != std::string::npos, won) << run.out;
+    }
+}
+
+TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {
+    TemporaryFolder data;
+    const ProgramResult run = Play(data, {"--races", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const char* line : {"race 1 starts: stage 0", "stage saved: 1", "race 2 starts: stage 1", "stage saved: 2",
+                             "race 3 starts: stage 2"}) {
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    }
+    EXPECT_EQ(Find(run.out, R"(summary: races (\d+),)"), "3");
+    EXPECT_EQ(Find(run.out, R"(places ([\d ]+),)").substr(0, 4), "1 1 ");
+}
+
+// Every line (the traced state changes of every runner among them) repeats with the seed and the options.
+TEST(Scenario, TheSameSeedAndOptionsGiveTheSameOutput) {
+    TemporaryFolder first;
+    TemporaryFolder second;
+    const ProgramResult a = Play(first, {"--stage", "4", "--trace"});
+    const ProgramResult b = Play(second, {"--stage", "4", "--trace"});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(Repeatable(a.out), Repeatable(b.out));
+    EXPECT_NE(a.out.find("Player: STANBY -> RUNNING"), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find("Bot1: STANBY -> RUNNING"), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find("ranks: "), std::string::npos) << a.out;
+}
+
+TEST(Scenario, AnInputScriptTakesTheAutopilotsPlace) {
+    TemporaryFolder data;
+    const std::filesystem::path taps = data / "taps.json";
+    // A tap at two seconds starts the race; a drag steers the runner on.
+    {
+        std::ofstream(taps) << R"([{"t": 2, "type": "tap", "x": 0.5, "y": 0.5},
+        {"t": 4, "type": "down", "x": 0.5, "y": 0.2}, {"t": 4.5, "type": "move", "x": 0.6, "y": 0.2},
+        {"t": 5, "type": "up"}])";
+    }
+    const ProgramResult run = Play(data, {"--input", taps.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Find(run.out, R"(\s([\d.]+)  race 1 starts)"), "2.00") << run.out;
+    EXPECT_EQ(StoredStage(data), 1);
+
+    // A script that never taps leaves the menu up until the race's time runs out.
+    const std::filesystem::path none = data / "none.json";
+    { std::ofstream(none) << "[]"; }
+    const ProgramResult idle = Play(data, {"--input", none.string(), "--max-seconds", "3"});
+    EXPECT_EQ(idle.exitCode, 3) << idle.out;
+    EXPECT_NE(idle.out.find("time-out: race 1 has not ended after 3 s"), std::string::npos) << idle.out;
+
+    const std::filesystem::path bad = data / "bad.json";
+    { std::ofstream(bad) << R"([{"t": -1, "type": "tap", "x": 0, "y": 0}])"; }
+    const ProgramResult refused = Play(data, {"--input", bad.string()});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find(bad.string() + ": input event 0"), std::string::npos) << refused.err;
+}
+
+TEST(Scenario, ARaceThatDoesNotEndInTimeFailsTheRun) {
+    TemporaryFolder data;
+    const ProgramResult run = Play(data, {"--stage", "3", "--max-seconds", "5"});
+    EXPECT_EQ(run.exitCode, 3) << run.out;
+    EXPECT_NE(run.out.find("time-out: race 1 has not ended after 5 s"), std::string::npos) << run.out;
+    EXPECT_EQ(Find(run.out, R"(summary: races (\d+),)"), "0");
+    EXPECT_EQ(StoredStage(data), 3);
+}
