@@ -1,0 +1,220 @@
+// A whole race of `skydash play`, in process: each iteration boots a fresh run over a new temporary data folder (the
+// runtime, the simulated channel layer, the content's scene list, the "Game" scene), then lets the session's
+// autopilot start one race from the menu, run it to its end and close the end screen. Only the session is timed (from
+// the loaded scene to the menu shown again); booting the run and tearing it down are timed on their own by SceneLoad.
+// Counters: virtual seconds per wall second, frames and virtual seconds per race, wall ms per race, and the wall time
+// of a frame against that of a frame of the same scene idling on its menu, measured in the same run. Run from the
+// repository root: the run reads the content folder.
+//
+// The run is offline and fixed: seed 1, the device clock at a fixed date, an HTTP client that answers as the network
+// does without a connection (as `skydash play` finds it here), the log to the data folder's file.
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "app/CommandLine.h"
+#include "app/RaceSession.h"
+#include "bench/support/Timing.h"
+#include "core/data/DataCache.h"
+#include "core/engine/MainThreadExecutor.h"
+#include "game/race/Clock.h"
+#include "game/race/GameController.h"
+#include "platform/android/DeviceProfile.h"
+#include "platform/android/JavaBridge.h"
+#include "platform/android/SimulatedChannelLayer.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/files/ContentFolder.h"
+#include "platform/net/ScriptedHttpClient.h"
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+constexpr int kStage = 4;
+constexpr uint64_t kSeed = 1;
+
+// A fresh folder under the system's temporary directory, removed with everything in it afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "skydash-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        _path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// The session's report goes nowhere: writing it is part of the race, reading it is not.
+std::FILE* Discard() {
+    static std::FILE* const sink = std::fopen("/dev/null", "w");
+    return sink;
+}
+
+// One run of the game as `skydash play` boots it, up to the loaded "Game" scene; torn down in the reverse order.
+class BootedRun {
+public:
+    explicit BootedRun(const app::PlayOptions& options) {
+        platform::RuntimeSettings settings;
+        settings.dataDir = _folder.Path();
+        settings.seed = options.seed;
+        settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));  // 2026-07-01 UTC
+        settings.http = std::make_shared<platform::ScriptedHttpClient>();
+        platform::DeviceProfile profile = platform::LoadDeviceProfile(
+            platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile)));
+        if (!profile.timeZone.empty()) settings.timeZone = profile.timeZone;
+
+        _runtime = std::make_unique<platform::Runtime>(settings);
+        platform::Host& host = _runtime->GetHost();
+        _channel = std::make_unique<platform::SimulatedChannelLayer>(host, std::move(profile));
+        _installed.emplace(*_channel);
+        platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
+        if (options.stage) {
+            Orvane::Services::DevTools::Cache::DataCache::CacheValue(
+                GameController::kSaveCurrentStage,
+                std::make_shared<Orvane::Libs::JSON::JSONNumber>(static_cast<int64_t>(*options.stage)), -1);
+        }
+        host.Scenes().LoadScene("Game");
+        Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
+        Clock::Init();
+    }
+    ~BootedRun() {
+        _runtime->GetHost().Quit();
+        _installed.reset();
+        _channel.reset();
+        _runtime.reset();
+    }
+    BootedRun(const BootedRun&) = delete;
+    BootedRun& operator=(const BootedRun&) = delete;
+
+    platform::Host& Host() { return _runtime->GetHost(); }
+
+private:
+    ScratchFolder _folder;
+    std::unique_ptr<platform::Runtime> _runtime;
+    std::unique_ptr<platform::SimulatedChannelLayer> _channel;
+    std::optional<platform::JavaBridge::ScopedCurrent> _installed;
+};
+
+app::PlayOptions OptionsFor(app::PlayOptions::Mode mode) {
+    app::PlayOptions options;
+    options.seed = kSeed;
+    options.stage = kStage;
+    options.mode = mode;
+    options.races = 1;
+    return options;
+}
+
+// Wall seconds per frame of the "Game" scene left on its menu (no session, no race), from a long enough run to be
+// steady: the baseline the race frames are set against.
+double MenuFrameSeconds() {
+    static const double seconds = [] {
+        BootedRun run(OptionsFor(app::PlayOptions::Mode::Normal));
+        platform::Host& host = run.Host();
+        for (int i = 0; i < 60; ++i) host.RunFrame();
+        constexpr int kFrames = 3000;
+        const auto begun = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) host.RunFrame();
+        return bench::SecondsSince(begun) / kFrames;
+    }();
+    return seconds;
+}
+
+// Wall seconds from nothing to the loaded scene, and of the teardown. The content library is shared by the runs of
+// a process, so only the first boot reads the content folder: its time is the cold_ms counter.
+void BM_SceneLoad(benchmark::State& state) {
+    const app::PlayOptions options = OptionsFor(app::PlayOptions::Mode::Normal);
+    static const double cold = [&] {
+        const auto begun = std::chrono::steady_clock::now();
+        BootedRun first(options);
+        return bench::SecondsSince(begun);
+    }();
+    state.counters["cold_ms"] = cold * 1e3;
+    double teardown = 0;
+    for (auto _ : state) {
+        const auto begun = std::chrono::steady_clock::now();
+        auto run = std::make_unique<BootedRun>(options);
+        state.SetIterationTime(bench::SecondsSince(begun));
+        const auto ending = std::chrono::steady_clock::now();
+        run.reset();
+        teardown += bench::SecondsSince(ending);
+    }
+    state.counters["teardown_ms"] = teardown / static_cast<double>(state.iterations()) * 1e3;
+}
+
+void BM_WholeRace(benchmark::State& state, app::PlayOptions::Mode mode) {
+    const app::PlayOptions options = OptionsFor(mode);
+    const double menuFrame = MenuFrameSeconds();
+    double wall = 0;
+    double virtualSeconds = 0;
+    double frames = 0;
+    double minFrames = 1e18;
+    double maxFrames = 0;
+    for (auto _ : state) {
+        BootedRun run(options);
+        platform::Host& host = run.Host();
+        app::RaceSession session(host, options, Discard());
+        const int64_t firstFrame = host.FrameCount();
+        const double virtualStart = host.UnscaledTime();
+        const auto begun = std::chrono::steady_clock::now();
+        const app::RaceSession::Outcome outcome = session.Run(std::nullopt, std::nullopt);
+        const double seconds = bench::SecondsSince(begun);
+        state.SetIterationTime(seconds);
+        if (outcome != app::RaceSession::Outcome::Done || session.RacesRun() != 1) {
+            state.SkipWithError("the race did not end");
+            break;
+        }
+        const double raceFrames = static_cast<double>(host.FrameCount() - firstFrame);
+        wall += seconds;
+        virtualSeconds += host.UnscaledTime() - virtualStart;
+        frames += raceFrames;
+        minFrames = std::min(minFrames, raceFrames);
+        maxFrames = std::max(maxFrames, raceFrames);
+    }
+    const double races = static_cast<double>(state.iterations());
+    if (wall <= 0) return;
+    state.counters["virtual_per_wall"] = virtualSeconds / wall;
+    state.counters["virtual_s_per_race"] = virtualSeconds / races;
+    state.counters["frames_per_race"] = frames / races;
+    // The same seed should give the same race each time; a spread here says a run leaks into the next.
+    state.counters["frames_spread"] = maxFrames - minFrames;
+    state.counters["wall_ms_per_race"] = wall / races * 1e3;
+    state.counters["us_per_frame"] = wall / frames * 1e6;
+    state.counters["menu_us_per_frame"] = menuFrame * 1e6;
+    state.counters["vs_menu_frame"] = wall / frames / menuFrame;
+}
+
+BENCHMARK(BM_SceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRace, Classic, app::PlayOptions::Mode::Normal)
+    ->UseManualTime()
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRace, Eagle, app::PlayOptions::Mode::Eagle)
+    ->UseManualTime()
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRace, Chick, app::PlayOptions::Mode::Chick)
+    ->UseManualTime()
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
