@@ -24,16 +24,10 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/GameRun.h"
 #include "app/RaceSession.h"
 #include "bench/support/Timing.h"
-#include "core/data/DataCache.h"
-#include "core/engine/MainThreadExecutor.h"
-#include "game/race/Clock.h"
-#include "game/race/GameController.h"
 #include "platform/android/DeviceProfile.h"
-#include "platform/android/JavaBridge.h"
-#include "platform/android/SimulatedChannelLayer.h"
-#include "platform/content/ContentLibrary.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/net/ScriptedHttpClient.h"
 #include "platform/runtime/Runtime.h"
@@ -70,49 +64,29 @@ std::FILE* Discard() {
     return sink;
 }
 
-// One run of the game as `skydash play` boots it, up to the loaded "Game" scene; torn down in the reverse order.
+// One run of the game as `skydash play` boots it, over a fresh folder, offline and at a fixed date.
 class BootedRun {
 public:
-    explicit BootedRun(const app::PlayOptions& options) {
+    explicit BootedRun(const app::PlayOptions& options) : _run(Settings(_folder, options), Profile(), options) {}
+
+    platform::Host& Host() { return _run.Host(); }
+
+private:
+    static platform::RuntimeSettings Settings(const ScratchFolder& folder, const app::PlayOptions& options) {
         platform::RuntimeSettings settings;
-        settings.dataDir = _folder.Path();
+        settings.dataDir = folder.Path();
         settings.seed = options.seed;
         settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));  // 2026-07-01 UTC
         settings.http = std::make_shared<platform::ScriptedHttpClient>();
-        platform::DeviceProfile profile = platform::LoadDeviceProfile(
+        return settings;
+    }
+    static platform::DeviceProfile Profile() {
+        return platform::LoadDeviceProfile(
             platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile)));
-        if (!profile.timeZone.empty()) settings.timeZone = profile.timeZone;
-
-        _runtime = std::make_unique<platform::Runtime>(settings);
-        platform::Host& host = _runtime->GetHost();
-        _channel = std::make_unique<platform::SimulatedChannelLayer>(host, std::move(profile));
-        _installed.emplace(*_channel);
-        platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
-        if (options.stage) {
-            Orvane::Services::DevTools::Cache::DataCache::CacheValue(
-                GameController::kSaveCurrentStage,
-                std::make_shared<Orvane::Libs::JSON::JSONNumber>(static_cast<int64_t>(*options.stage)), -1);
-        }
-        host.Scenes().LoadScene("Game");
-        Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
-        Clock::Init();
     }
-    ~BootedRun() {
-        _runtime->GetHost().Quit();
-        _installed.reset();
-        _channel.reset();
-        _runtime.reset();
-    }
-    BootedRun(const BootedRun&) = delete;
-    BootedRun& operator=(const BootedRun&) = delete;
 
-    platform::Host& Host() { return _runtime->GetHost(); }
-
-private:
     ScratchFolder _folder;
-    std::unique_ptr<platform::Runtime> _runtime;
-    std::unique_ptr<platform::SimulatedChannelLayer> _channel;
-    std::optional<platform::JavaBridge::ScopedCurrent> _installed;
+    app::GameRun _run;
 };
 
 app::PlayOptions OptionsFor(app::PlayOptions::Mode mode) {

@@ -1,0 +1,44 @@
+#include "app/GameRun.h"
+
+#include "core/data/DataCache.h"
+#include "core/engine/MainThreadExecutor.h"
+#include "game/race/Clock.h"
+#include "game/race/ClockSettings.h"
+#include "game/race/GameController.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/json/JSON.h"
+
+namespace app {
+
+GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile profile, const PlayOptions& options) {
+    if (!profile.timeZone.empty()) settings.timeZone = profile.timeZone;
+    _runtime = std::make_unique<platform::Runtime>(std::move(settings));
+    platform::Host& host = _runtime->GetHost();
+    // The channel layer answers the game's channel calls; it goes before the host does.
+    _channel = std::make_unique<platform::SimulatedChannelLayer>(host, std::move(profile));
+    _installed.emplace(*_channel);
+
+    // The game controller starts the trusted clock as the scene loads; only the first start of a run fetches.
+    // Without a header given here the clock asks the network, and without network it falls back to the device clock.
+    ClockSettings::Current().DateHeaderOverride = options.clockHeader;
+    platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
+    if (options.stage) {
+        // Starting from a stage: the game reads it as the stage the player has reached.
+        Orvane::Services::DevTools::Cache::DataCache::CacheValue(
+            GameController::kSaveCurrentStage,
+            std::make_shared<Orvane::Libs::JSON::JSONNumber>(static_cast<int64_t>(*options.stage)), -1);
+    }
+    host.Scenes().LoadScene(kGameScene);
+    // Work handed over by other threads before the first scene asks for the executor runs from the first frame.
+    Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
+    Clock::Init();
+}
+
+GameRun::~GameRun() {
+    if (_runtime) _runtime->GetHost().Quit();
+    _installed.reset();
+    _channel.reset();
+    _runtime.reset();
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// One run of the game, booted as `skydash play` boots it: the runtime over the data folder, the simulated channel
+// layer (installed as the channel the game calls), the content's scene list, the stage to start from when one is
+// given, the "Game" scene, the main-thread executor and the trusted clock. Torn down in the reverse order.
+
+#include <memory>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "platform/android/DeviceProfile.h"
+#include "platform/android/JavaBridge.h"
+#include "platform/android/SimulatedChannelLayer.h"
+#include "platform/runtime/Runtime.h"
+
+namespace app {
+
+class GameRun {
+public:
+    // The scene the game starts in.
+    static constexpr const char* kGameScene = "Game";
+
+    // Throws when the runtime cannot start (an unusable data folder) or the scenes cannot load.
+    GameRun(platform::RuntimeSettings settings, platform::DeviceProfile profile, const PlayOptions& options);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    platform::Runtime& Runtime() { return *_runtime; }
+    platform::Host& Host() { return _runtime->GetHost(); }
+
+private:
+    std::unique_ptr<platform::Runtime> _runtime;
+    std::unique_ptr<platform::SimulatedChannelLayer> _channel;
+    std::optional<platform::JavaBridge::ScopedCurrent> _installed;
+};
+
+}  // namespace app
