@@ -240,3 +240,16 @@ TEST_F(FlowTest, TheFrameCounterKeepsItsLastReadingWhenNoFrameTimeWasCounted) {
 }
 
 }  // namespace
+
+// The stored stage counter is outside data: a negative one reads as the first stage.
+TEST_F(FlowTest, AStoredStageBelowZeroReadsAsTheFirstStage) {
+    struct Case {
+        int64_t stored;
+        int read;
+    };
+    for (const Case c : {Case{-3, 0}, Case{0, 0}, Case{7, 7}}) {
+        Orvane::Services::DevTools::Cache::DataCache::CacheValue(
+            GameController::kSaveCurrentStage, std::make_shared<Orvane::Libs::JSON::JSONNumber>(c.stored), -1);
+        EXPECT_EQ(GameController::ReadCachedStage(), c.read) << c.stored;
+    }
+}
