@@ -155,8 +155,8 @@ std::string UsageText() {
            "  --clock-header TEXT  the date header the trusted clock receives instead of asking the network\n"
            "  --help            this text\n"
            "\n"
-           "exit codes: 0 every race ended (or the frame or time limit came), 1 an error, 2 bad arguments,\n"
-           "            3 a race did not end in time\n";
+           "exit codes: 0 every race ended (or the frame or time limit came), 1 the game logged an error,\n"
+           "            2 bad arguments, 3 a race did not end in time\n";
 }
 
 }  // namespace app

@@ -60,7 +60,7 @@ int Play(const PlayOptions& options) {
     std::string results;
     int races = 0;
     try {
-        RaceSession session(host, options, stdout, script ? &*script : nullptr);
+        RaceSession session(host, options, stdout, script ? &*script : nullptr, &run->Errors());
         outcome = session.Run(options.frames, options.seconds);
         races = session.RacesRun();
         for (const std::string& result : session.Results()) results += (results.empty() ? "" : " ") + result;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/ErrorWatch.h"
 #include "platform/android/DeviceProfile.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/android/SimulatedChannelLayer.h"
@@ -26,9 +27,12 @@ public:
     GameRun& operator=(const GameRun&) = delete;
 
     platform::Runtime& Runtime() { return *_runtime; }
+    // The errors logged from the boot on.
+    ErrorWatch& Errors() { return _errors; }
     platform::Host& Host() { return _runtime->GetHost(); }
 
 private:
+    ErrorWatch _errors;
     std::unique_ptr<platform::Runtime> _runtime;
     std::unique_ptr<platform::SimulatedChannelLayer> _channel;
     std::optional<platform::JavaBridge::ScopedCurrent> _installed;

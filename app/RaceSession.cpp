@@ -54,8 +54,8 @@ std::string_view StateName(PlayerState state) {
 }  // namespace
 
 RaceSession::RaceSession(platform::Host& host, const PlayOptions& options, std::FILE* out,
-                         const platform::InputScript* script)
-    : _host(host), _options(options), _out(out), _scripted(script != nullptr) {
+                         const platform::InputScript* script, ErrorWatch* errors)
+    : _host(host), _options(options), _out(out), _scripted(script != nullptr), _errors(errors) {
     platform::SceneObject& object = platform::SceneObject::Create("HeadlessScreens");
     _screens = &object.AddComponent<HeadlessScreens>();
     _savedStage = GameController::ReadCachedStage();
@@ -87,6 +87,11 @@ void RaceSession::Report(const std::string& line) {
 
 void RaceSession::OnFrameEnd() {
     if (_outcome != Outcome::Running) return;
+    if (const std::optional<std::string> error = _errors ? _errors->First() : std::nullopt) {
+        Report("error: " + *error);
+        _outcome = Outcome::Failed;
+        return;
+    }
     if (!GameController::Instance() || !_screens) {
         Report("error: the game scene has no game controller");
         _outcome = Outcome::Failed;

@@ -6,6 +6,8 @@
 // they change, runners crossing the finish, the place or the chaos result, the stage saved, and (traced) every
 // runner's state change. When the menu shows it starts the next race as a player would: a tap on the first stages,
 // the mode panel's classic or chaos button beyond them. Half a second after the end screen shows, it presses on.
+// An error the game logs (an exception out of a component among them) fails the run at the end of its frame: a game
+// that cannot build its track or start its race would otherwise wait for the time limit.
 
 #include <cstdio>
 #include <map>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ErrorWatch.h"
 #include "game/race/PlayerState.h"
 #include "platform/input/InputScript.h"
 #include "platform/loop/Host.h"
@@ -29,9 +32,10 @@ class RaceSession {
 public:
     enum class Outcome { Running, Done, TimedOut, Failed };
 
-    // With a script, its events play from the first frame and the autopilot taps nothing.
+    // With a script, its events play from the first frame and the autopilot taps nothing. With an error watch, the
+    // first error it has seen fails the run.
     RaceSession(platform::Host& host, const PlayOptions& options, std::FILE* out,
-                const platform::InputScript* script = nullptr);
+                const platform::InputScript* script = nullptr, ErrorWatch* errors = nullptr);
     ~RaceSession();
     RaceSession(const RaceSession&) = delete;
     RaceSession& operator=(const RaceSession&) = delete;
@@ -76,6 +80,8 @@ private:
         bool winning = false;
     };
     std::map<const PlayerBehaviour*, Watched> _runners;
+
+    ErrorWatch* _errors;
 };
 
 }  // namespace app

@@ -70,6 +70,7 @@ public:
     explicit BootedRun(const app::PlayOptions& options) : _run(Settings(_folder, options), Profile(), options) {}
 
     platform::Host& Host() { return _run.Host(); }
+    app::ErrorWatch& Errors() { return _run.Errors(); }
 
 private:
     static platform::RuntimeSettings Settings(const ScratchFolder& folder, const app::PlayOptions& options) {
@@ -146,7 +147,7 @@ void BM_WholeRace(benchmark::State& state, app::PlayOptions::Mode mode) {
     for (auto _ : state) {
         BootedRun run(options);
         platform::Host& host = run.Host();
-        app::RaceSession session(host, options, Discard());
+        app::RaceSession session(host, options, Discard(), nullptr, &run.Errors());
         const int64_t firstFrame = host.FrameCount();
         const double virtualStart = host.UnscaledTime();
         const auto begun = std::chrono::steady_clock::now();

@@ -2,11 +2,14 @@
 // the place or result it prints, and the stage the store holds once the process has ended.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "platform/files/ContentFolder.h"
 #include "platform/store/KeyValueStore.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TemporaryFolder.h"
@@ -158,4 +161,31 @@ TEST(Scenario, ARaceThatDoesNotEndInTimeFailsTheRun) {
     EXPECT_NE(run.out.find("time-out: race 1 has not ended after 5 s"), std::string::npos) << run.out;
     EXPECT_EQ(Find(run.out, R"(summary: races (\d+),)"), "0");
     EXPECT_EQ(StoredStage(data), 3);
+}
+
+// A game that cannot build its track fails the run at once with the content's message, instead of waiting out the
+// time limit.
+TEST(Scenario, ABrokenStageFileFailsTheRunWithItsMessage) {
+    TemporaryFolder data;
+    const std::filesystem::path content = data / "content";
+    std::filesystem::copy(platform::ContentFolder::Locate().Root(), content, std::filesystem::copy_options::recursive);
+    std::string stages;
+    {
+        std::ifstream in(content / "stages" / "stages.json");
+        stages.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string fixed = R"("PatternIndex": [2, 3, 4])";
+    ASSERT_NE(stages.find(fixed), std::string::npos);
+    stages.replace(stages.find(fixed), fixed.size(), R"("PatternIndex": [2, 9, 4])");
+    std::ofstream(content / "stages" / "stages.json") << stages;
+
+    ::setenv("SKYDASH_CONTENT_DIR", content.c_str(), 1);
+    const ProgramResult run = Play(data, {});
+    ::unsetenv("SKYDASH_CONTENT_DIR");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("error: GameController: stages/stages.json: field '_listStages[3].PatternIndex[1]': 9 is "
+                           "not an index of _listPattern"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(Find(run.out, R"(summary: races (\d+),)"), "0");
 }
