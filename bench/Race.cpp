@@ -102,10 +102,10 @@ Race BuildRace(bool withDirector) {
         return race;
     }
     race.director = &SceneObject::Create("PlayerController").AddComponent<PlayerController>();
-    FieldOf<Ref<SceneObject>, PlayerController>(*race.director, "_gameController") = &flow.Object();
-    FieldOf<std::vector<Ref<PlayerBehaviour>>, PlayerController>(*race.director, "_playerBehaviours") = race.runners;
-    FieldOf<std::vector<Ref<SceneObject>>, PlayerController>(*race.director, "_raceSpawns") = spawns;
-    FieldOf<bool, PlayerBehaviour>(*race.runners[0], "_isPlayer") = true;
+    FieldOf<PlayerController, Ref<SceneObject>>(*race.director, "_gameController") = &flow.Object();
+    FieldOf<PlayerController, std::vector<Ref<PlayerBehaviour>>>(*race.director, "_playerBehaviours") = race.runners;
+    FieldOf<PlayerController, std::vector<Ref<SceneObject>>>(*race.director, "_raceSpawns") = spawns;
+    FieldOf<PlayerBehaviour, bool>(*race.runners[0], "_isPlayer") = true;
     race.director->Init({});
     race.director->BeforePlay();
     race.director->PlayersUpdate();

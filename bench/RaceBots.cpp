@@ -113,7 +113,7 @@ public:
             .SetPlayerController(&director);
 
         PlayerBehaviour& player = Runner("runners/runner", "Player");
-        FieldOf<bool, PlayerBehaviour>(player, "_isPlayer") = true;
+        FieldOf<PlayerBehaviour, bool>(player, "_isPlayer") = true;
         player.Object().AddComponent<BoxCollider>(glm::vec3(1, 2, 1)).SetTrigger(true);
         BoxCollider& eagleBox = player.Object().AddComponent<BoxCollider>(glm::vec3(10, 3, 3));
         eagleBox.SetTrigger(true);
@@ -129,7 +129,7 @@ public:
         } else if (bots != Bots::None) {
             for (int i = 1; i <= 3; ++i) chaos.emplace_back(&Runner("runners/chick", "Chick" + std::to_string(i)));
             eagle = &Runner("runners/eagle", "Eagle");
-            if (bots == Bots::EagleMode) FieldOf<float, PlayerBehaviour>(player, "_initSpeed") = 8;
+            if (bots == Bots::EagleMode) FieldOf<PlayerBehaviour, float>(player, "_initSpeed") = 8;
         }
         std::vector<Ref<SceneObject>> spawns;
         for (int i = 0; i < 5; ++i) {
@@ -139,14 +139,14 @@ public:
         }
         SceneObject& eagleSpawn = SceneObject::Create("eagle spawn");
         eagleSpawn.GetTransform().SetPosition(glm::vec3(0, 0.5f, -6));
-        FieldOf<Ref<SceneObject>, PlayerController>(director, "_gameController") = &_flow->Object();
-        FieldOf<Ref<SceneObject>, PlayerController>(director, "_nameController") = &names;
-        FieldOf<std::vector<Ref<PlayerBehaviour>>, PlayerController>(director, "_playerBehaviours") = normal;
-        FieldOf<std::vector<Ref<PlayerBehaviour>>, PlayerController>(director, "_playerBehavioursChase") = chase;
-        FieldOf<std::vector<Ref<PlayerBehaviour>>, PlayerController>(director, "_chickBehaviours") = chaos;
-        FieldOf<Ref<PlayerBehaviour>, PlayerController>(director, "_eagle") = eagle;
-        FieldOf<std::vector<Ref<SceneObject>>, PlayerController>(director, "_raceSpawns") = spawns;
-        FieldOf<Ref<SceneObject>, PlayerController>(director, "_eagleSpawns") = &eagleSpawn;
+        FieldOf<PlayerController, Ref<SceneObject>>(director, "_gameController") = &_flow->Object();
+        FieldOf<PlayerController, Ref<SceneObject>>(director, "_nameController") = &names;
+        FieldOf<PlayerController, std::vector<Ref<PlayerBehaviour>>>(director, "_playerBehaviours") = normal;
+        FieldOf<PlayerController, std::vector<Ref<PlayerBehaviour>>>(director, "_playerBehavioursChase") = chase;
+        FieldOf<PlayerController, std::vector<Ref<PlayerBehaviour>>>(director, "_chickBehaviours") = chaos;
+        FieldOf<PlayerController, Ref<PlayerBehaviour>>(director, "_eagle") = eagle;
+        FieldOf<PlayerController, std::vector<Ref<SceneObject>>>(director, "_raceSpawns") = spawns;
+        FieldOf<PlayerController, Ref<SceneObject>>(director, "_eagleSpawns") = &eagleSpawn;
         director.Init(pieces);
         SceneObject::Create("Driver").AddComponent<BenchDriver>().director = &director;
         director.BeforePlay();

@@ -11,8 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,32 +29,14 @@
 #include "platform/files/ContentFolder.h"
 #include "platform/net/ScriptedHttpClient.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
 constexpr int kStage = 4;
 constexpr uint64_t kSeed = 1;
 
-// A fresh folder under the system's temporary directory, removed with everything in it afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skydash-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using ScratchFolder = platform::testing::TemporaryFolder;
 
 // The session's report goes nowhere: writing it is part of the race, reading it is not.
 std::FILE* Discard() {

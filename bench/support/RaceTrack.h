@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/SceneObject.h"
+#include "tests/support/FieldOf.h"
 
 namespace bench {
 
@@ -79,11 +80,6 @@ inline void DressForRace(const TrackPiece& piece) {
     piece.zipline.AddComponent<TyrolienneBehaviour>().SetTransfs({from, to});
 }
 
-// A field of a component set by name, as a scene file sets it.
-template <class V, class T>
-V& FieldOf(platform::Component& instance, const char* name) {
-    const platform::TypeInfo& type = platform::TypeOf<T>();
-    return *type.FindField(name)->AddressAs<V>(type.Cast(instance));
-}
+using platform::testing::FieldOf;
 
 }  // namespace bench

@@ -19,20 +19,12 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
+#include "tests/support/FieldOf.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace featuretest {
 
-// A field of a registered type, as the inspector sees it; throws when the name or the C++ type is wrong.
-template <class Declaring, class V>
-V& FieldOf(Declaring& instance, std::string_view name) {
-    const platform::TypeInfo& type = platform::TypeOf<Declaring>();
-    const platform::FieldInfo* field = type.FindField(name);
-    if (!field) throw std::logic_error("no field " + std::string(name));
-    V* address = field->AddressAs<V>(type.Cast(instance));
-    if (!address) throw std::logic_error("field " + std::string(name) + " is of another type");
-    return *address;
-}
+using platform::testing::FieldOf;
 
 // The game: its flags, and what the features asked of it.
 class GameProbe : public platform::Behaviour, public FeatureGame {

@@ -26,6 +26,7 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
+#include "tests/support/FieldOf.h"
 
 // Names in failure messages.
 inline void PrintTo(PlayerState state, std::ostream* out) {
@@ -43,16 +44,7 @@ constexpr int kObstacle = 13;
 constexpr int kZipline = 14;
 constexpr int kGlass = 18;
 
-// A field of a registered type, as the inspector sees it; throws when the name or the C++ type is wrong.
-template <class Declaring, class V>
-V& FieldOf(platform::Component& instance, std::string_view name) {
-    const platform::TypeInfo& type = platform::TypeOf<Declaring>();
-    const platform::FieldInfo* field = type.FindField(name);
-    if (!field) throw std::logic_error("no field " + std::string(name));
-    V* address = field->AddressAs<V>(type.Cast(instance));
-    if (!address) throw std::logic_error("field " + std::string(name) + " is of another type");
-    return *address;
-}
+using platform::testing::FieldOf;
 template <class V>
 V& RunnerField(PlayerBehaviour& runner, std::string_view name) {
     return FieldOf<PlayerBehaviour, V>(runner, name);
