@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -27,19 +26,37 @@ ProgramResult Play(const TemporaryFolder& data, std::vector<std::string> options
     return RunProgram(SkydashBinary(), args);
 }
 
-// The first group of the pattern in the output, or "" when it does not occur.
-std::string Find(const std::string& out, const std::string& pattern) {
-    std::smatch match;
-    return std::regex_search(out, match, std::regex(pattern)) ? match[1].str() : "";
+// What follows `label` in the output, up to the next comma or the line's end; "" when the label does not occur.
+std::string After(const std::string& out, const std::string& label) {
+    const size_t at = out.find(label);
+    if (at == std::string::npos) return "";
+    const size_t from = at + label.size();
+    return out.substr(from, out.find_first_of(",\n", from) - from);
+}
+
+// The summary line's value of one of its fields ("races", "places", "stage").
+std::string Summary(const std::string& out, const std::string& field) {
+    const size_t at = out.find("summary:");
+    if (at == std::string::npos) return "";
+    const std::string line = out.substr(at, out.find('\n', at) - at);
+    return After(line, " " + field + " ");
+}
+
+// The virtual time stamp of the first line that carries the event.
+std::string TimeOf(const std::string& out, const std::string& event) {
+    const size_t at = out.find("  " + event);
+    if (at == std::string::npos) return "";
+    const size_t lineStart = out.rfind('\n', at) + 1;
+    const size_t first = out.find_first_not_of(' ', lineStart);
+    return out.substr(first, at - first);
 }
 
 // The stage counter as the game stored it, or -1 when none is.
 int StoredStage(const TemporaryFolder& data) {
     platform::KeyValueStore store(data / "store.db");
-    const std::string entry = store.GetString("SaveCurrentStage");
-    std::smatch match;
-    if (!std::regex_search(entry, match, std::regex(R"re("value":(-?\d+))re"))) return -1;
-    return std::stoi(match[1].str());
+    const std::string value = After(store.GetString("SaveCurrentStage"), "\"value\":");
+    if (value.empty()) return -1;
+    return std::stoi(value.substr(0, value.find('}')));
 }
 
 // The output without the lines that name the data folder or time the run on the wall clock.
@@ -79,9 +96,9 @@ TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
         const ProgramResult run = Play(data, c.options);
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_NE(run.out.find("race 1 starts: stage " + std::to_string(c.stage)), std::string::npos) << run.out;
-        EXPECT_EQ(Find(run.out, R"(summary: races (\d+),)"), "1") << run.out;
+        EXPECT_EQ(Summary(run.out, "races"), "1") << run.out;
         const bool chaos = c.options.size() > 2;
-        const std::string result = Find(run.out, chaos ? R"(result: (\w+))" : R"(place: (\d+))");
+        const std::string result = After(run.out, chaos ? "result: " : "place: ");
         if (!c.result.empty()) {
             EXPECT_EQ(result, c.result) << run.out;
         }
@@ -96,7 +113,7 @@ TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
         }
         const bool won = !chaos && result == "1";
         EXPECT_EQ(StoredStage(data), won ? c.stage + 1 : c.stage) << run.out;
-        EXPECT_EQ(Find(run.out, R"(summary: .*stage (\d+),)"), std::to_string(won ? c.stage + 1 : c.stage));
+        EXPECT_EQ(Summary(run.out, "stage"), std::to_string(won ? c.stage + 1 : c.stage));
         EXPECT_EQ(run.out.find("stage saved:") != std::string::npos, won) << run.out;
     }
 }
@@ -109,8 +126,8 @@ TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {
                              "race 3 starts: stage 2"}) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     }
-    EXPECT_EQ(Find(run.out, R"(summary: races (\d+),)"), "3");
-    EXPECT_EQ(Find(run.out, R"(places ([\d ]+),)").substr(0, 4), "1 1 ");
+    EXPECT_EQ(Summary(run.out, "races"), "3");
+    EXPECT_EQ(Summary(run.out, "places").substr(0, 4), "1 1 ");
 }
 
 // Every line (the traced state changes of every runner among them) repeats with the seed and the options.
@@ -137,7 +154,7 @@ TEST(Scenario, AnInputScriptTakesTheAutopilotsPlace) {
     }
     const ProgramResult run = Play(data, {"--input", taps.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(Find(run.out, R"(\s([\d.]+)  race 1 starts)"), "2.00") << run.out;
+    EXPECT_EQ(TimeOf(run.out, "race 1 starts"), "2.00") << run.out;
     EXPECT_EQ(StoredStage(data), 1);
 
     // A script that never taps leaves the menu up until the race's time runs out.
@@ -159,7 +176,7 @@ TEST(Scenario, ARaceThatDoesNotEndInTimeFailsTheRun) {
     const ProgramResult run = Play(data, {"--stage", "3", "--max-seconds", "5"});
     EXPECT_EQ(run.exitCode, 3) << run.out;
     EXPECT_NE(run.out.find("time-out: race 1 has not ended after 5 s"), std::string::npos) << run.out;
-    EXPECT_EQ(Find(run.out, R"(summary: races (\d+),)"), "0");
+    EXPECT_EQ(Summary(run.out, "races"), "0");
     EXPECT_EQ(StoredStage(data), 3);
 }
 
@@ -187,5 +204,5 @@ TEST(Scenario, ABrokenStageFileFailsTheRunWithItsMessage) {
                            "not an index of _listPattern"),
               std::string::npos)
         << run.out;
-    EXPECT_EQ(Find(run.out, R"(summary: races (\d+),)"), "0");
+    EXPECT_EQ(Summary(run.out, "races"), "0");
 }
