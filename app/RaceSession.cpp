@@ -59,6 +59,10 @@ RaceSession::RaceSession(platform::Host& host, const PlayOptions& options, std::
     platform::SceneObject& object = platform::SceneObject::Create("HeadlessScreens");
     _screens = &object.AddComponent<HeadlessScreens>();
     _savedStage = GameController::ReadCachedStage();
+    for (PlayerBehaviour* runner : _host.Scenes().FindObjectsOfType<PlayerBehaviour>(true)) {
+        _runners.push_back({platform::Ref<PlayerBehaviour>(runner)});
+    }
+    _director = _host.Scenes().FindObjectOfType<PlayerController>(true);
     _hook = _host.AddHook(
         platform::FramePhase::FrameEnd, [this] { OnFrameEnd(); }, "race session");
     if (script) {
@@ -114,7 +118,7 @@ void RaceSession::Watch() {
     }
     if (_inGame || _options.trace) WatchRunners();
     if (_inGame && game.GetPlayMode() == PlayMode::normal && game.GetCurrentStage() >= 2) {
-        if (const PlayerController* director = _host.Scenes().FindObjectOfType<PlayerController>()) {
+        if (const PlayerController* director = _director.Get()) {
             std::string ranks;
             for (const auto& runner : director->GetPlayerOrder()) {
                 if (!runner) continue;
@@ -146,8 +150,9 @@ void RaceSession::Watch() {
 }
 
 void RaceSession::WatchRunners() {
-    for (PlayerBehaviour* runner : _host.Scenes().FindObjectsOfType<PlayerBehaviour>()) {
-        Watched& seen = _runners[runner];
+    for (Watched& seen : _runners) {
+        const PlayerBehaviour* runner = seen.runner.Get();
+        if (!runner || !runner->Object().IsActiveInHierarchy()) continue;
         const PlayerState state = runner->CurrentState();
         if (_options.trace && state != seen.state) {
             Report(fmt::format("{}: {} -> {}", runner->Object().Name(), StateName(seen.state), StateName(state)));

@@ -10,7 +10,6 @@
 // that cannot build its track or start its race would otherwise wait for the time limit.
 
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "platform/scene/Ref.h"
 
 class PlayerBehaviour;
+class PlayerController;
 
 namespace app {
 
@@ -75,11 +75,14 @@ private:
     int _savedStage = 0;
     std::string _ranks;
     std::vector<std::string> _results;
+    // The scene's runners (the chaos ones included, while inactive), found once: the scene's cast does not change.
     struct Watched {
+        platform::Ref<PlayerBehaviour> runner;
         PlayerState state = PlayerState::STANBY;
         bool winning = false;
     };
-    std::map<const PlayerBehaviour*, Watched> _runners;
+    std::vector<Watched> _runners;
+    platform::Ref<PlayerController> _director;
 
     ErrorWatch* _errors;
 };
