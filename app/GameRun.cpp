@@ -2,7 +2,6 @@
 
 #include "core/data/DataCache.h"
 #include "core/engine/MainThreadExecutor.h"
-#include "game/race/Clock.h"
 #include "game/race/ClockSettings.h"
 #include "game/race/GameController.h"
 #include "platform/content/ContentLibrary.h"
@@ -31,7 +30,6 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
     host.Scenes().LoadScene(kGameScene);
     // Work handed over by other threads before the first scene asks for the executor runs from the first frame.
     Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
-    Clock::Init();
 }
 
 GameRun::~GameRun() {
