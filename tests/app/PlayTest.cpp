@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/store/KeyValueStore.h"
+#include "tests/app/ProgramOutput.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -51,11 +52,7 @@ TEST(Play, TheSameSeedGivesTheSameRun) {
     auto b =
         RunProgram(SkydashBinary(), {"play", "--data-dir", second.Path().string(), "--seed", "9", "--frames", "60"});
     ASSERT_EQ(a.exitCode, 0);
-    auto withoutWall = [](std::string out) {
-        out = out.substr(0, out.find("\nwall:"));
-        return out.substr(out.find('\n'));  // the start line names the data folder
-    };
-    EXPECT_EQ(withoutWall(a.out), withoutWall(b.out));
+    EXPECT_EQ(apptest::Repeatable(a.out), apptest::Repeatable(b.out));
 }
 
 // The trusted clock's first stamp lands in the store, dated by the device clock of the frame that settled it (the

@@ -10,9 +10,11 @@
 
 #include "platform/files/ContentFolder.h"
 #include "platform/store/KeyValueStore.h"
+#include "tests/app/ProgramOutput.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TemporaryFolder.h"
 
+using apptest::Repeatable;
 using platform::testing::ProgramResult;
 using platform::testing::RunProgram;
 using platform::testing::SkydashBinary;
@@ -57,17 +59,6 @@ int StoredStage(const TemporaryFolder& data) {
     const std::string value = After(store.GetString("SaveCurrentStage"), "\"value\":");
     if (value.empty()) return -1;
     return std::stoi(value.substr(0, value.find('}')));
-}
-
-// The output without the lines that name the data folder or time the run on the wall clock.
-std::string Repeatable(const std::string& out) {
-    std::string kept;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("start:", 0) == 0 || line.rfind("wall:", 0) == 0) continue;
-        kept += line + '\n';
-    }
-    return kept;
 }
 
 }  // namespace
