@@ -1,18 +1,23 @@
 // The host loop's cost per frame: an empty host against one with 1,000 behaviours that do nothing (every phase still
-// visits them), and one whose behaviours each keep a routine waiting for the next frame. Each run reports its time
-// per frame as a ratio against the empty host, measured in the same run.
+// visits them), one whose behaviours each keep a routine waiting for the next frame, and one camera that sees 1,000
+// renderers (its end-of-frame render walks the scene for them). Each run reports its time per frame as a ratio
+// against the empty host, measured in the same run.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "platform/loop/Host.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Behaviour.h"
 
 namespace {
 
 using platform::Behaviour;
+using platform::Camera;
 using platform::Host;
+using platform::MeshRenderer;
 using platform::NextFrame;
 using platform::Routine;
 using platform::SceneObject;
@@ -34,6 +39,11 @@ void Populate(int count) {
     for (int i = 0; i < count; ++i) SceneObject::Create("object").AddComponent<T>();
 }
 
+void PopulateSeen(int count) {
+    SceneObject::Create("camera").AddComponent<Camera>();
+    Populate<MeshRenderer>(count);
+}
+
 // Seconds per frame of a host with nothing in it, from a long enough run to be steady.
 double EmptyFrameSeconds() {
     static const double seconds = [] {
@@ -47,11 +57,11 @@ double EmptyFrameSeconds() {
     return seconds;
 }
 
-template <class T>
+template <void (*Fill)(int)>
 void BM_Frame(benchmark::State& state) {
     const double baseline = EmptyFrameSeconds();
     Host host;
-    Populate<T>(static_cast<int>(state.range(0)));
+    Fill(static_cast<int>(state.range(0)));
     host.StepFrames(2);  // past the start phase
     const auto begun = std::chrono::steady_clock::now();
     for (auto _ : state) host.RunFrame();
@@ -62,8 +72,9 @@ void BM_Frame(benchmark::State& state) {
         state.range(0) > 0 ? (perFrame - baseline) * 1e9 / double(state.range(0)) : 0.0;
 }
 
-BENCHMARK(BM_Frame<Idle>)->Name("EmptyHost")->Arg(0);
-BENCHMARK(BM_Frame<Idle>)->Name("IdleBehaviours")->Arg(1000);
-BENCHMARK(BM_Frame<Ticking>)->Name("BehavioursWithARoutine")->Arg(1000);
+BENCHMARK(BM_Frame<Populate<Idle>>)->Name("EmptyHost")->Arg(0);
+BENCHMARK(BM_Frame<Populate<Idle>>)->Name("IdleBehaviours")->Arg(1000);
+BENCHMARK(BM_Frame<Populate<Ticking>>)->Name("BehavioursWithARoutine")->Arg(1000);
+BENCHMARK(BM_Frame<PopulateSeen>)->Name("CameraSeeingRenderers")->Arg(1000);
 
 }  // namespace

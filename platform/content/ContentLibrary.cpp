@@ -52,11 +52,16 @@ void CheckKeys(const JSONObject& object, std::initializer_list<std::string_view>
     }
 }
 
-std::string ReadString(const JSONNode& node, std::string_view key, LoadContext& context) {
+// A value read under its key, so that a failure names where it is; `value` is what the file's value is read into.
+template <class V>
+V ReadValue(const JSONNode& node, std::string_view key, V value, LoadContext& context) {
     auto scope = context.Field(std::string(key));
-    std::string value;
-    FieldTraits<std::string>::Load(node, value, context);
+    FieldTraits<V>::Load(node, value, context);
     return value;
+}
+
+std::string ReadString(const JSONNode& node, std::string_view key, LoadContext& context) {
+    return ReadValue(node, key, std::string(), context);
 }
 
 std::string_view KindName(TypeKind kind) {
@@ -204,29 +209,17 @@ private:
             object.SetLayer(value);
         }
         if (JSONNodePtr active = description.GetNode("active")) {
-            auto scope = context.Field("active");
-            bool value = true;
-            FieldTraits<bool>::Load(*active, value, context);
-            object.SetActive(value);
+            object.SetActive(ReadValue(*active, "active", true, context));
         }
         Transform& transform = object.GetTransform();
         if (JSONNodePtr position = description.GetNode("position")) {
-            auto scope = context.Field("position");
-            glm::vec3 value = transform.LocalPosition();
-            FieldTraits<glm::vec3>::Load(*position, value, context);
-            transform.SetLocalPosition(value);
+            transform.SetLocalPosition(ReadValue(*position, "position", transform.LocalPosition(), context));
         }
         if (JSONNodePtr rotation = description.GetNode("rotation")) {
-            auto scope = context.Field("rotation");
-            glm::quat value = transform.LocalRotation();
-            FieldTraits<glm::quat>::Load(*rotation, value, context);
-            transform.SetLocalRotation(value);
+            transform.SetLocalRotation(ReadValue(*rotation, "rotation", transform.LocalRotation(), context));
         }
         if (JSONNodePtr scale = description.GetNode("scale")) {
-            auto scope = context.Field("scale");
-            glm::vec3 value = transform.LocalScale();
-            FieldTraits<glm::vec3>::Load(*scale, value, context);
-            transform.SetLocalScale(value);
+            transform.SetLocalScale(ReadValue(*scale, "scale", transform.LocalScale(), context));
         }
         if (JSONNodePtr components = description.GetNode("components")) {
             if (!components->IsArray()) reflect_detail::Expected(*components, "\"components\" as an array", context);

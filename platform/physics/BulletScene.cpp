@@ -578,7 +578,6 @@ void BulletScene::WriteBack(BodyRecord& body) {
 }
 
 void BulletScene::Step(double seconds) {
-    Flush();
     SyncBodies();
     _lastStep = seconds;
     for (auto& body : _bodies) {

@@ -23,16 +23,21 @@ void Lifecycle::Report(const Ref<Behaviour>& behaviour, std::string_view what) {
 }
 
 template <class F>
-void Lifecycle::Call(Behaviour& behaviour, F&& call) {
-    Ref<Behaviour> ref(behaviour);
-    ++_busy;
+void Lifecycle::Guard(const Ref<Behaviour>& behaviour, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Report(ref, e.what());
+        Report(behaviour, e.what());
     } catch (...) {
-        Report(ref, "unknown exception");
+        Report(behaviour, "unknown exception");
     }
+}
+
+template <class F>
+void Lifecycle::Call(Behaviour& behaviour, F&& call) {
+    const Ref<Behaviour> ref(behaviour);
+    ++_busy;
+    Guard(ref, call);
     --_busy;
 }
 
@@ -49,10 +54,12 @@ Lifecycle::Entry Lifecycle::MakeEntry(Behaviour& behaviour) {
     return {Ref<Behaviour>(behaviour), behaviour._executionOrder, behaviour._sequence};
 }
 
+bool Lifecycle::RunsBefore(const Entry& a, const Entry& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+}
+
 void Lifecycle::SortEntries(std::vector<Entry>& entries) {
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
+    std::sort(entries.begin(), entries.end(), RunsBefore);
 }
 
 void Lifecycle::EndBatch() {
@@ -163,9 +170,7 @@ void Lifecycle::MergePending() {
     const auto middle = static_cast<std::ptrdiff_t>(_entries.size());
     _entries.insert(_entries.end(), std::make_move_iterator(_pending.begin()), std::make_move_iterator(_pending.end()));
     _pending.clear();
-    std::inplace_merge(_entries.begin(), _entries.begin() + middle, _entries.end(), [](const Entry& a, const Entry& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
+    std::inplace_merge(_entries.begin(), _entries.begin() + middle, _entries.end(), RunsBefore);
 }
 
 void Lifecycle::Compact() {
@@ -213,13 +218,7 @@ void Lifecycle::RunOnLive(bool startedOnly, F&& call) {
             continue;
         }
         if (!behaviour->_live || (startedOnly && !behaviour->_started)) continue;
-        try {
-            call(*behaviour);
-        } catch (const std::exception& e) {
-            Report(entry.behaviour, e.what());
-        } catch (...) {
-            Report(entry.behaviour, "unknown exception");
-        }
+        Guard(entry.behaviour, [&] { call(*behaviour); });
     }
     --_iterating;
     Compact();
@@ -250,27 +249,11 @@ void Lifecycle::SendQuit() {
 }
 
 void Lifecycle::SendTriggerEnter(Behaviour& behaviour, Collider& other) {
-    if (!behaviour._live) return;
-    Ref<Behaviour> ref(behaviour);
-    try {
-        behaviour.OnTriggerEnter(other);
-    } catch (const std::exception& e) {
-        Report(ref, e.what());
-    } catch (...) {
-        Report(ref, "unknown exception");
-    }
+    if (behaviour._live) Guard(Ref<Behaviour>(behaviour), [&] { behaviour.OnTriggerEnter(other); });
 }
 
 void Lifecycle::SendCollisionEnter(Behaviour& behaviour, const Collision& collision) {
-    if (!behaviour._live) return;
-    Ref<Behaviour> ref(behaviour);
-    try {
-        behaviour.OnCollisionEnter(collision);
-    } catch (const std::exception& e) {
-        Report(ref, e.what());
-    } catch (...) {
-        Report(ref, "unknown exception");
-    }
+    if (behaviour._live) Guard(Ref<Behaviour>(behaviour), [&] { behaviour.OnCollisionEnter(collision); });
 }
 
 void Lifecycle::RequestDestroy(SceneObject& object) {

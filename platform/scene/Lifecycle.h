@@ -72,6 +72,9 @@ private:
         Ref<Component> component;
     };
 
+    // Runs one call into a behaviour; what it throws is logged under the behaviour's name and stops there.
+    template <class F>
+    static void Guard(const Ref<Behaviour>& behaviour, F&& call);
     template <class F>
     void Call(Behaviour& behaviour, F&& call);
     template <class F>
@@ -80,6 +83,8 @@ private:
     static bool CanCreate(const Behaviour& behaviour);
     static bool ShouldBeLive(const Behaviour& behaviour);
     static Entry MakeEntry(Behaviour& behaviour);
+    // The call order: execution order, then creation order.
+    static bool RunsBefore(const Entry& a, const Entry& b);
     static void SortEntries(std::vector<Entry>& entries);
 
     void Wake(std::vector<Ref<Behaviour>> behaviours);

@@ -160,7 +160,7 @@ std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     VisitObjects(
         [&found](SceneObject& object) {
-            for (T* one : object.GetComponents<T>()) found.push_back(one);
+            object.AppendComponents(found);
             return false;
         },
         includeInactive);

@@ -121,6 +121,9 @@ private:
         return _destroyPending || _destroying || (!includeInactive && !_activeInHierarchy);
     }
 
+    // Adds this object's components that are a T to `found`, so that a walk over many objects fills one list.
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const;
     template <class T>
     T* FindInChildren(bool includeInactive) const;
     template <class T>
@@ -176,12 +179,17 @@ T* SceneObject::GetComponent() const {
 }
 
 template <class T>
-std::vector<T*> SceneObject::GetComponents() const {
-    std::vector<T*> found;
+void SceneObject::AppendComponents(std::vector<T*>& found) const {
     for (const auto& component : _components) {
         if (component->_destroyPending) continue;
         if (auto* one = dynamic_cast<T*>(component.get())) found.push_back(one);
     }
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
+    std::vector<T*> found;
+    AppendComponents(found);
     return found;
 }
 
@@ -199,7 +207,7 @@ template <class T>
 void SceneObject::CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     for (const auto& child : _children) {
         if (child->HiddenFromLookups(includeInactive)) continue;
-        for (T* one : child->GetComponents<T>()) found.push_back(one);
+        child->AppendComponents(found);
         child->CollectInChildren(found, includeInactive);
     }
 }
@@ -215,7 +223,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     if (!includeInactive && !_activeInHierarchy) return found;
-    found = GetComponents<T>();
+    AppendComponents(found);
     CollectInChildren(found, includeInactive);
     return found;
 }
