@@ -197,10 +197,5 @@ void EnemyBehaviour::CheckPosition() {
 }
 
 void EnemyBehaviour::ForceMove() {
-    const glm::vec3 moved = GetTransform().Position() + kForceMoveDistance * kWorldForward;
-    if (_rigidbody) {
-        _rigidbody->SetPosition(moved);
-    } else {
-        GetTransform().SetPosition(moved);
-    }
+    PlaceAt(GetTransform().Position() + kForceMoveDistance * kWorldForward);
 }

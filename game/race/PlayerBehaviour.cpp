@@ -178,6 +178,14 @@ void PlayerBehaviour::SetVerticalVelocity(float vy) {
     _rigidbody->SetVelocity(v);
 }
 
+void PlayerBehaviour::PlaceAt(const glm::vec3& position) {
+    if (_rigidbody) {
+        _rigidbody->SetPosition(position);
+    } else {
+        GetTransform().SetPosition(position);
+    }
+}
+
 void PlayerBehaviour::AddImpulse(const glm::vec3& impulse) {
     if (_rigidbody) _rigidbody->AddForce(impulse, platform::ForceMode::Impulse);
 }
@@ -330,14 +338,7 @@ void PlayerBehaviour::Move() {
     const float targetX = std::clamp(position.x + s * _xSmoothness * step, _xMin, _xMax);
     const float t = std::clamp(_xSpeed * step, 0.0f, 1.0f);
     const float x = position.x + (targetX - position.x) * t;
-    if (x != position.x) {
-        const glm::vec3 moved(x, position.y, position.z);
-        if (_rigidbody) {
-            _rigidbody->SetPosition(moved);
-        } else {
-            GetTransform().SetPosition(moved);
-        }
-    }
+    if (x != position.x) PlaceAt(glm::vec3(x, position.y, position.z));
 
     if (platform::SceneObject* visual = _playerVisual.Get()) {
         const float r = std::clamp(_canRotate ? s : 0.0f, -_rotationMax, _rotationMax);
@@ -457,12 +458,10 @@ void PlayerBehaviour::AddBoost(BoostType type, platform::SceneObject* source) {
 
 void PlayerBehaviour::SpawnAtPosition(const glm::vec3& position) {
     _movementMousePosition = glm::vec3(0.0f);
+    PlaceAt(position);
     if (_rigidbody) {
-        _rigidbody->SetPosition(position);
         _rigidbody->SetAngularVelocity(glm::vec3(0.0f));
         _rigidbody->SetVelocity(glm::vec3(0.0f));
-    } else {
-        GetTransform().SetPosition(position);
     }
 }
 
@@ -621,12 +620,7 @@ void PlayerBehaviour::CheckPosition(const glm::vec3& target) {
         _stayTimes += static_cast<float>(platform::Time::DeltaTime());
         if (_stayTimes > 2) {
             _stayTimes = 0;
-            const glm::vec3 lifted(0.0f, 30.0f, target.z);
-            if (_rigidbody) {
-                _rigidbody->SetPosition(lifted);
-            } else {
-                GetTransform().SetPosition(lifted);
-            }
+            PlaceAt(glm::vec3(0.0f, 30.0f, target.z));
         }
     } else {
         _stayTimes = 0;

@@ -152,6 +152,8 @@ protected:
     platform::Animator* Anim() const { return _animator.Get(); }
     int WallRunSide() const { return _wallJumpingRight ? kWallRunR : kWallRunL; }
     void SetVerticalVelocity(float vy);
+    // Through the body when there is one, so that the simulation takes the new place; else the transform.
+    void PlaceAt(const glm::vec3& position);
     void AddImpulse(const glm::vec3& impulse);
     void SetUseGravity(bool use);
 
