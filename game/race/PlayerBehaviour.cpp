@@ -808,10 +808,7 @@ void PlayerBehaviour::Running() {
     if (Cast(6.5f, _groundLayer)) SetState(PlayerState::JUMPING);
     _currentRay.direction = kForward - kUp;
     if (!Cast(1, _groundLayer)) SetState(PlayerState::JUMPING);
-    _currentRay.direction = kRight;
-    _xMax = Cast(1, _groundLayer) ? _hit.point.x - 0.6f : _initXMax;
-    _currentRay.direction = -kRight;
-    _xMin = Cast(1, _groundLayer) ? _hit.point.x + 0.6f : -_initXMax;
+    BoundBySideWalls();
 
     _currentRay.origin = position - kUp * 0.3f;
     _currentRay.direction = kForward;
@@ -916,10 +913,7 @@ void PlayerBehaviour::Climbing() {
         return;
     }
     _currentRay.origin = position;
-    _currentRay.direction = kRight;
-    _xMax = Cast(1, _groundLayer) ? _hit.point.x - 0.6f : _initXMax;
-    _currentRay.direction = -kRight;
-    _xMin = Cast(1, _groundLayer) ? _hit.point.x + 0.6f : -_initXMax;
+    BoundBySideWalls();
     if (_rigidbody) _rigidbody->SetVelocity(_climbingSpeed * kUp);
     _currentRay.direction = kForward;
 }
@@ -948,6 +942,13 @@ void PlayerBehaviour::ZiplineStep() {
         _rigidbody->SetVelocity(SafeNormalize(_nearestPointToTyrolienne - position) * 2.0f * _currentSpeed);
     }
     if (glm::distance(position, _nearestPointToTyrolienne) < 1) _onTyrolienne = true;
+}
+
+void PlayerBehaviour::BoundBySideWalls() {
+    _currentRay.direction = kRight;
+    _xMax = Cast(1, _groundLayer) ? _hit.point.x - 0.6f : _initXMax;
+    _currentRay.direction = -kRight;
+    _xMin = Cast(1, _groundLayer) ? _hit.point.x + 0.6f : -_initXMax;
 }
 
 void PlayerBehaviour::TakeHitZipline() {

@@ -162,6 +162,9 @@ protected:
     void WallRunning();
     void Climbing();
     void ZiplineStep();
+    // The sideways bounds from a wall within a unit of _currentRay's origin on either side (none: the start
+    // bound).
+    void BoundBySideWalls();
     // Takes the zipline of the collider _hit holds, when it or a parent has one.
     void TakeHitZipline();
     platform::Routine Hop();
