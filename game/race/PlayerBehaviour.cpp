@@ -524,13 +524,17 @@ void PlayerBehaviour::Jump(float force) {
     if (_currentState == PlayerState::JUMPING) return;
     if (_currentSpeed > (_maxSpeed - 1) / _coefBoost) PlayEffect(kFastEffect);
     PlayEffect(kJumpEffect);
+    TakeOff(_jumpForce * force);
+}
+
+void PlayerBehaviour::TakeOff(float strength) {
     if (platform::Animator* animator = Anim()) {
         animator->SetFloat(kJumpFloat, static_cast<float>(WholeRandom(0, 8)));
         animator->SetBool(kOnAir, true);
     }
     SetVerticalVelocity(0);
     const float k = (_currentSpeed >= _maxSpeed ? 1.33f : 1.0f) * SpeedRatio(_currentSpeed);
-    AddImpulse(_jumpForce * force * (_jumpVector - kUp + kUp * k));
+    AddImpulse(strength * (_jumpVector - kUp + kUp * k));
 }
 
 void PlayerBehaviour::WallJumping() {
@@ -961,13 +965,7 @@ platform::Routine PlayerBehaviour::Hop() {
     platform::Ref<PlayerBehaviour> self(this);
     co_await platform::NextFrame{};
     if (!self) co_return;
-    if (platform::Animator* animator = Anim()) {
-        animator->SetFloat(kJumpFloat, static_cast<float>(WholeRandom(0, 8)));
-        animator->SetBool(kOnAir, true);
-    }
-    SetVerticalVelocity(0);
-    const float k = (_currentSpeed >= _maxSpeed ? 1.33f : 1.0f) * SpeedRatio(_currentSpeed);
-    AddImpulse(5.0f * (_jumpVector - kUp + kUp * k));
+    TakeOff(5);
     co_await StaticWaits::wfs0_5;
     if (!self) co_return;
     _tookTyrolienne = false;

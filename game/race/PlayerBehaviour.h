@@ -157,6 +157,9 @@ protected:
     void AddImpulse(const glm::vec3& impulse);
     void SetUseGravity(bool use);
 
+    // The jump pose and an impulse of `strength` along the jump vector, its upward part growing with the speed.
+    void TakeOff(float strength);
+
     void Running();
     void Jumping();
     void WallRunning();
