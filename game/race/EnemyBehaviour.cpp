@@ -183,16 +183,7 @@ platform::Routine EnemyBehaviour::EnemyWin() {
 }
 
 void EnemyBehaviour::CheckPosition() {
-    const glm::vec3 position = GetTransform().Position();
-    if (glm::distance(position, _curPos) < kStuckDistance) {
-        _restTimes += static_cast<float>(platform::Time::DeltaTime());
-        if (_restTimes > kStuckSeconds) {
-            ForceMove();
-            _restTimes = 0;
-        }
-    } else {
-        _restTimes = 0;
-    }
+    if (StuckFor(kStuckDistance, kStuckSeconds, _restTimes, _curPos)) ForceMove();
     _curPos = GetTransform().Position();
 }
 

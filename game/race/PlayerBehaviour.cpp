@@ -618,17 +618,16 @@ void PlayerBehaviour::RespawnNearBy() {
     SpawnAtPosition(platform->Child(0).GetTransform().Position());
 }
 
+bool PlayerBehaviour::StuckFor(float distance, float seconds, float& stillTime, const glm::vec3& last) const {
+    const bool still = glm::distance(GetTransform().Position(), last) < distance;
+    stillTime = still ? stillTime + static_cast<float>(platform::Time::DeltaTime()) : 0.0f;
+    if (!still || stillTime <= seconds) return false;
+    stillTime = 0;
+    return true;
+}
+
 void PlayerBehaviour::CheckPosition(const glm::vec3& target) {
-    const glm::vec3 position = GetTransform().Position();
-    if (glm::distance(position, _stayPos) < 0.05f) {
-        _stayTimes += static_cast<float>(platform::Time::DeltaTime());
-        if (_stayTimes > 2) {
-            _stayTimes = 0;
-            PlaceAt(glm::vec3(0.0f, 30.0f, target.z));
-        }
-    } else {
-        _stayTimes = 0;
-    }
+    if (StuckFor(0.05f, 2, _stayTimes, _stayPos)) PlaceAt(glm::vec3(0.0f, 30.0f, target.z));
     _stayPos = GetTransform().Position();
 }
 

@@ -155,6 +155,10 @@ protected:
     // Through the body when there is one, so that the simulation takes the new place; else the transform.
     void PlaceAt(const glm::vec3& position);
     void AddImpulse(const glm::vec3& impulse);
+    // The stuck watch of the rescue checks: counts the frame time while the runner stands within `distance` of
+    // `last` (where the previous check found it), and is true, starting the count again, once that passes
+    // `seconds`.
+    bool StuckFor(float distance, float seconds, float& stillTime, const glm::vec3& last) const;
     void SetUseGravity(bool use);
 
     // The jump pose and an impulse of `strength` along the jump vector, its upward part growing with the speed.
