@@ -183,24 +183,10 @@ platform::Routine EnemyBehaviour::EnemyWin() {
 }
 
 void EnemyBehaviour::CheckPosition() {
-    const glm::vec3 position = GetTransform().Position();
-    if (glm::distance(position, _curPos) < kStuckDistance) {
-        _restTimes += static_cast<float>(platform::Time::DeltaTime());
-        if (_restTimes > kStuckSeconds) {
-            ForceMove();
-            _restTimes = 0;
-        }
-    } else {
-        _restTimes = 0;
-    }
+    if (StuckFor(kStuckDistance, kStuckSeconds, _restTimes, _curPos)) ForceMove();
     _curPos = GetTransform().Position();
 }
 
 void EnemyBehaviour::ForceMove() {
-    const glm::vec3 moved = GetTransform().Position() + kForceMoveDistance * kWorldForward;
-    if (_rigidbody) {
-        _rigidbody->SetPosition(moved);
-    } else {
-        GetTransform().SetPosition(moved);
-    }
+    PlaceAt(GetTransform().Position() + kForceMoveDistance * kWorldForward);
 }

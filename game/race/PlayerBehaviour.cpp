@@ -178,6 +178,14 @@ void PlayerBehaviour::SetVerticalVelocity(float vy) {
     _rigidbody->SetVelocity(v);
 }
 
+void PlayerBehaviour::PlaceAt(const glm::vec3& position) {
+    if (_rigidbody) {
+        _rigidbody->SetPosition(position);
+    } else {
+        GetTransform().SetPosition(position);
+    }
+}
+
 void PlayerBehaviour::AddImpulse(const glm::vec3& impulse) {
     if (_rigidbody) _rigidbody->AddForce(impulse, platform::ForceMode::Impulse);
 }
@@ -330,14 +338,7 @@ void PlayerBehaviour::Move() {
     const float targetX = std::clamp(position.x + s * _xSmoothness * step, _xMin, _xMax);
     const float t = std::clamp(_xSpeed * step, 0.0f, 1.0f);
     const float x = position.x + (targetX - position.x) * t;
-    if (x != position.x) {
-        const glm::vec3 moved(x, position.y, position.z);
-        if (_rigidbody) {
-            _rigidbody->SetPosition(moved);
-        } else {
-            GetTransform().SetPosition(moved);
-        }
-    }
+    if (x != position.x) PlaceAt(glm::vec3(x, position.y, position.z));
 
     if (platform::SceneObject* visual = _playerVisual.Get()) {
         const float r = std::clamp(_canRotate ? s : 0.0f, -_rotationMax, _rotationMax);
@@ -457,12 +458,10 @@ void PlayerBehaviour::AddBoost(BoostType type, platform::SceneObject* source) {
 
 void PlayerBehaviour::SpawnAtPosition(const glm::vec3& position) {
     _movementMousePosition = glm::vec3(0.0f);
+    PlaceAt(position);
     if (_rigidbody) {
-        _rigidbody->SetPosition(position);
         _rigidbody->SetAngularVelocity(glm::vec3(0.0f));
         _rigidbody->SetVelocity(glm::vec3(0.0f));
-    } else {
-        GetTransform().SetPosition(position);
     }
 }
 
@@ -525,13 +524,17 @@ void PlayerBehaviour::Jump(float force) {
     if (_currentState == PlayerState::JUMPING) return;
     if (_currentSpeed > (_maxSpeed - 1) / _coefBoost) PlayEffect(kFastEffect);
     PlayEffect(kJumpEffect);
+    TakeOff(_jumpForce * force);
+}
+
+void PlayerBehaviour::TakeOff(float strength) {
     if (platform::Animator* animator = Anim()) {
         animator->SetFloat(kJumpFloat, static_cast<float>(WholeRandom(0, 8)));
         animator->SetBool(kOnAir, true);
     }
     SetVerticalVelocity(0);
     const float k = (_currentSpeed >= _maxSpeed ? 1.33f : 1.0f) * SpeedRatio(_currentSpeed);
-    AddImpulse(_jumpForce * force * (_jumpVector - kUp + kUp * k));
+    AddImpulse(strength * (_jumpVector - kUp + kUp * k));
 }
 
 void PlayerBehaviour::WallJumping() {
@@ -615,22 +618,16 @@ void PlayerBehaviour::RespawnNearBy() {
     SpawnAtPosition(platform->Child(0).GetTransform().Position());
 }
 
+bool PlayerBehaviour::StuckFor(float distance, float seconds, float& stillTime, const glm::vec3& last) const {
+    const bool still = glm::distance(GetTransform().Position(), last) < distance;
+    stillTime = still ? stillTime + static_cast<float>(platform::Time::DeltaTime()) : 0.0f;
+    if (!still || stillTime <= seconds) return false;
+    stillTime = 0;
+    return true;
+}
+
 void PlayerBehaviour::CheckPosition(const glm::vec3& target) {
-    const glm::vec3 position = GetTransform().Position();
-    if (glm::distance(position, _stayPos) < 0.05f) {
-        _stayTimes += static_cast<float>(platform::Time::DeltaTime());
-        if (_stayTimes > 2) {
-            _stayTimes = 0;
-            const glm::vec3 lifted(0.0f, 30.0f, target.z);
-            if (_rigidbody) {
-                _rigidbody->SetPosition(lifted);
-            } else {
-                GetTransform().SetPosition(lifted);
-            }
-        }
-    } else {
-        _stayTimes = 0;
-    }
+    if (StuckFor(0.05f, 2, _stayTimes, _stayPos)) PlaceAt(glm::vec3(0.0f, 30.0f, target.z));
     _stayPos = GetTransform().Position();
 }
 
@@ -814,10 +811,7 @@ void PlayerBehaviour::Running() {
     if (Cast(6.5f, _groundLayer)) SetState(PlayerState::JUMPING);
     _currentRay.direction = kForward - kUp;
     if (!Cast(1, _groundLayer)) SetState(PlayerState::JUMPING);
-    _currentRay.direction = kRight;
-    _xMax = Cast(1, _groundLayer) ? _hit.point.x - 0.6f : _initXMax;
-    _currentRay.direction = -kRight;
-    _xMin = Cast(1, _groundLayer) ? _hit.point.x + 0.6f : -_initXMax;
+    BoundBySideWalls();
 
     _currentRay.origin = position - kUp * 0.3f;
     _currentRay.direction = kForward;
@@ -922,10 +916,7 @@ void PlayerBehaviour::Climbing() {
         return;
     }
     _currentRay.origin = position;
-    _currentRay.direction = kRight;
-    _xMax = Cast(1, _groundLayer) ? _hit.point.x - 0.6f : _initXMax;
-    _currentRay.direction = -kRight;
-    _xMin = Cast(1, _groundLayer) ? _hit.point.x + 0.6f : -_initXMax;
+    BoundBySideWalls();
     if (_rigidbody) _rigidbody->SetVelocity(_climbingSpeed * kUp);
     _currentRay.direction = kForward;
 }
@@ -956,6 +947,13 @@ void PlayerBehaviour::ZiplineStep() {
     if (glm::distance(position, _nearestPointToTyrolienne) < 1) _onTyrolienne = true;
 }
 
+void PlayerBehaviour::BoundBySideWalls() {
+    _currentRay.direction = kRight;
+    _xMax = Cast(1, _groundLayer) ? _hit.point.x - 0.6f : _initXMax;
+    _currentRay.direction = -kRight;
+    _xMin = Cast(1, _groundLayer) ? _hit.point.x + 0.6f : -_initXMax;
+}
+
 void PlayerBehaviour::TakeHitZipline() {
     platform::SceneObject* object = _hit.object.Get();
     if (!object) return;
@@ -966,13 +964,7 @@ platform::Routine PlayerBehaviour::Hop() {
     platform::Ref<PlayerBehaviour> self(this);
     co_await platform::NextFrame{};
     if (!self) co_return;
-    if (platform::Animator* animator = Anim()) {
-        animator->SetFloat(kJumpFloat, static_cast<float>(WholeRandom(0, 8)));
-        animator->SetBool(kOnAir, true);
-    }
-    SetVerticalVelocity(0);
-    const float k = (_currentSpeed >= _maxSpeed ? 1.33f : 1.0f) * SpeedRatio(_currentSpeed);
-    AddImpulse(5.0f * (_jumpVector - kUp + kUp * k));
+    TakeOff(5);
     co_await StaticWaits::wfs0_5;
     if (!self) co_return;
     _tookTyrolienne = false;

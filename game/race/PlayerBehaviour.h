@@ -152,14 +152,26 @@ protected:
     platform::Animator* Anim() const { return _animator.Get(); }
     int WallRunSide() const { return _wallJumpingRight ? kWallRunR : kWallRunL; }
     void SetVerticalVelocity(float vy);
+    // Through the body when there is one, so that the simulation takes the new place; else the transform.
+    void PlaceAt(const glm::vec3& position);
     void AddImpulse(const glm::vec3& impulse);
+    // The stuck watch of the rescue checks: counts the frame time while the runner stands within `distance` of
+    // `last` (where the previous check found it), and is true, starting the count again, once that passes
+    // `seconds`.
+    bool StuckFor(float distance, float seconds, float& stillTime, const glm::vec3& last) const;
     void SetUseGravity(bool use);
+
+    // The jump pose and an impulse of `strength` along the jump vector, its upward part growing with the speed.
+    void TakeOff(float strength);
 
     void Running();
     void Jumping();
     void WallRunning();
     void Climbing();
     void ZiplineStep();
+    // The sideways bounds from a wall within a unit of _currentRay's origin on either side (none: the start
+    // bound).
+    void BoundBySideWalls();
     // Takes the zipline of the collider _hit holds, when it or a parent has one.
     void TakeHitZipline();
     platform::Routine Hop();

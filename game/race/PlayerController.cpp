@@ -157,6 +157,20 @@ glm::vec3 PlayerController::EagleSpawn() const {
 }
 
 template <class F>
+void PlayerController::ForEachRacer(F&& action) {
+    if (_playMode != PlayMode::normal) {
+        if (PlayerBehaviour* eagle = _eagle.Get()) action(*eagle);
+        for (const auto& runner : _allChaosPlayers) {
+            if (runner) action(*runner);
+        }
+        return;
+    }
+    for (const auto& runner : _allPlayers) {
+        if (runner) action(*runner);
+    }
+}
+
+template <class F>
 void PlayerController::ForEachAIChick(F&& action) {
     for (size_t i = 1; i < _allChaosPlayers.size(); ++i) {
         if (PlayerBehaviour* chick = _allChaosPlayers[i].Get()) action(*chick);
@@ -348,16 +362,7 @@ void PlayerController::ReplacePlayer(bool daily) {
 // --- each frame and each physics step ---
 
 void PlayerController::PlayersUpdate() {
-    if (_playMode != PlayMode::normal) {
-        if (PlayerBehaviour* eagle = _eagle.Get()) eagle->UpdatePlayer();
-        for (const auto& runner : _allChaosPlayers) {
-            if (runner) runner->UpdatePlayer();
-        }
-    } else {
-        for (const auto& runner : _allPlayers) {
-            if (runner) runner->UpdatePlayer();
-        }
-    }
+    ForEachRacer([](PlayerBehaviour& runner) { runner.UpdatePlayer(); });
     if (platform::Time::ScaledTime() - _timer > kRankingInterval) CheckPositions(false);
 }
 
@@ -399,16 +404,7 @@ void PlayerController::PlayersFixedUpdate() {
         });
         if (nearest) nearest->SetArrow(true);
     }
-    if (_playMode != PlayMode::normal) {
-        if (PlayerBehaviour* eagle = _eagle.Get()) eagle->FixedUpdatePlayer();
-        for (const auto& runner : _allChaosPlayers) {
-            if (runner) runner->FixedUpdatePlayer();
-        }
-    } else {
-        for (const auto& runner : _allPlayers) {
-            if (runner) runner->FixedUpdatePlayer();
-        }
-    }
+    ForEachRacer([](PlayerBehaviour& runner) { runner.FixedUpdatePlayer(); });
 }
 
 void PlayerController::CheckPositions(bool /*unused*/) {

@@ -115,6 +115,9 @@ private:
     glm::vec3 SpawnOf(int index);
     glm::vec3 RaceSpawn(int index);
     glm::vec3 EagleSpawn() const;
+    // The runners of the current mode, in update order: the eagle and the chaos runners, or the classic race's.
+    template <class F>
+    void ForEachRacer(F&& action);
     // The AI chicks: the chaos runners but the player's.
     template <class F>
     void ForEachAIChick(F&& action);
