@@ -103,12 +103,11 @@ platform::Routine CameraController::FieldOfViewFromSkills() {
 }
 
 void CameraController::Play() {
+    // Reset also leaves the zipline and sets the shadows.
     Reset();
-    _ontyrolienne = false;
     _currentXToStartMoving = _XToStartMoving;
     _offSet = glm::vec3(0.0f);
     CloseAllCamera();
-    EnableShadow();
 }
 
 void CameraController::Reset() {

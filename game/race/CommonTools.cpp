@@ -7,6 +7,7 @@
 #include "platform/device/Screen.h"
 #include "platform/random/Random.h"
 #include "platform/random/RandomGenerator.h"
+#include "platform/ui/InputField.h"
 
 namespace {
 
@@ -17,19 +18,10 @@ constexpr std::string_view kPunctuation = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 
 // Splits a UTF-8 text into its characters; a broken sequence counts byte by byte, so nothing is lost.
 void AppendCharacters(std::string_view text, std::vector<std::string_view>& out) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-        if (i + length > text.size()) length = 1;
-        for (size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-                length = 1;
-                break;
-            }
-        }
-        out.push_back(text.substr(i, length));
-        i += length;
+    while (!text.empty()) {
+        const std::string_view character = platform::InputField::FirstCharacters(text, 1);
+        out.push_back(character);
+        text.remove_prefix(character.size());
     }
 }
 

@@ -491,8 +491,6 @@ void GameController::ReturnToMenu(bool /*unused*/) {
     }
     _popupShown = false;
     _chestRoomOpened = false;
-    platform::Host::Current().SetFixedDeltaTime(_fixedDeltaTime);
-    platform::Time::SetTimeScale(1);
     GoToMenu(false);
     if (_dailyRaceMode) {
         if (GameDailyRace* daily = DailyRace()) daily->ClickOnDailyRaces();

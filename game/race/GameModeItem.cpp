@@ -162,9 +162,7 @@ void GameModeItem::OnBtnClick(platform::Button& button) {
         return;
     }
     if (&button == _btnStartClassic.Get()) {
-        if (game->IsDailyModeActive()) {
-            if (GameDailyRace* daily = Daily()) daily->ClickOnDailyRaces();
-        }
+        game->LeaveDailyView();
         game->PlayClassicMode();
         game->LaunchGame();
     } else if (&button == _btnStartDailyMode.Get()) {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "channel/bridge/NativeRect.h"
 #include "channel/bridge/PayloadText.h"
@@ -31,6 +33,22 @@ void InvokeAll(const std::string& what, const std::vector<F>& callbacks, const A
             platform::Log::Errorf("ADManager {}: unknown exception", what);
         }
     }
+}
+
+// A float-sized advert rectangle in screen pixels, its sizes logged; nothing (logged too) when it has no pixel size.
+std::optional<PixelRect> PixelsToOpen(std::string_view call, const std::string& adName, float width, float height,
+                                      float x, float y, float winSizeW, float winSizeH) {
+    CoreManager::Instance().Log(kFloatTag, fmt::format("winSizeW:{} winSizeH:{}", winSizeW, winSizeH));
+    std::optional<PixelRect> pixels = PixelRect::Scale(width, height, x, y, winSizeW, winSizeH);
+    if (!pixels) {
+        CoreManager::Instance().Log(kFloatTag,
+                                    fmt::format("{} {}: the rectangle has no pixel size; not opened", call, adName));
+        return std::nullopt;
+    }
+    CoreManager::Instance().Log(
+        kFloatTag, fmt::format(" w: {}  h:{}  x:{}  y:{}, {},{}", pixels->width, pixels->height, pixels->x, pixels->y,
+                               platform::Screen::Width(), platform::Screen::Height()));
+    return pixels;
 }
 
 }  // namespace
@@ -85,16 +103,10 @@ void ADManager::OpenAd(const std::string& adName, int pxWidth, int pxHeight, int
 
 void ADManager::OpenAd(const std::string& adName, float width, float height, float x, float y, float winSizeW,
                        float winSizeH) {
-    CoreManager::Instance().Log(kFloatTag, fmt::format("winSizeW:{} winSizeH:{}", winSizeW, winSizeH));
-    std::optional<PixelRect> pixels = PixelRect::Scale(width, height, x, y, winSizeW, winSizeH);
-    if (!pixels) {
-        CoreManager::Instance().Log(kFloatTag, "OpenAd " + adName + ": the rectangle has no pixel size; not opened");
-        return;
+    if (const std::optional<PixelRect> pixels =
+            PixelsToOpen("OpenAd", adName, width, height, x, y, winSizeW, winSizeH)) {
+        OpenAd(adName, pixels->width, pixels->height, pixels->x, pixels->y);
     }
-    CoreManager::Instance().Log(
-        kFloatTag, fmt::format(" w: {}  h:{}  x:{}  y:{}, {},{}", pixels->width, pixels->height, pixels->x, pixels->y,
-                               platform::Screen::Width(), platform::Screen::Height()));
-    OpenAd(adName, pixels->width, pixels->height, pixels->x, pixels->y);
 }
 
 void ADManager::OpenNativeAd(const platform::RectTransform& rect, const std::string& adName) {
@@ -108,16 +120,10 @@ void ADManager::OpenYsAd(const std::string& adName, int pxWidth, int pxHeight, i
 
 void ADManager::OpenYsAd(const std::string& adName, float width, float height, float x, float y, float winSizeW,
                          float winSizeH) {
-    CoreManager::Instance().Log(kFloatTag, fmt::format("winSizeW:{} winSizeH:{}", winSizeW, winSizeH));
-    std::optional<PixelRect> pixels = PixelRect::Scale(width, height, x, y, winSizeW, winSizeH);
-    if (!pixels) {
-        CoreManager::Instance().Log(kFloatTag, "OpenYsAd " + adName + ": the rectangle has no pixel size; not opened");
-        return;
+    if (const std::optional<PixelRect> pixels =
+            PixelsToOpen("OpenYsAd", adName, width, height, x, y, winSizeW, winSizeH)) {
+        OpenYsAd(adName, pixels->width, pixels->height, pixels->x, pixels->y);
     }
-    CoreManager::Instance().Log(
-        kFloatTag, fmt::format(" w: {}  h:{}  x:{}  y:{}, {},{}", pixels->width, pixels->height, pixels->x, pixels->y,
-                               platform::Screen::Width(), platform::Screen::Height()));
-    OpenYsAd(adName, pixels->width, pixels->height, pixels->x, pixels->y);
 }
 
 void ADManager::OpenYsAd(const platform::RectTransform& rect, const std::string& adName) {

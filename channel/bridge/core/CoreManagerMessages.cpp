@@ -56,6 +56,12 @@ std::optional<BoxEventType> BoxEventOf(const std::string& text) {
     return std::nullopt;
 }
 
+// The rule of the question and survey answers ("<action>#<info>"): a closing succeeds unless its info is "0", the
+// other actions when their info holds more than one character.
+bool AnswerSucceeded(const std::vector<std::string>& parts) {
+    return parts[0] == "close" ? parts[1] != "0" : parts[1].size() > 1;
+}
+
 }  // namespace
 
 template <class F>
@@ -128,15 +134,13 @@ void CoreManager::IntegralOutOrderIdCallBack(const std::string& payload) {
 void CoreManager::GetQuestionDataCallBack(const std::string& payload) {
     Log(kTag, "Question = " + payload);
     std::vector<std::string> parts = Parts(payload, 2, "GetQuestionDataCallBack");
-    const bool isSuc = parts[0] == "close" ? parts[1] != "0" : parts[1].size() > 1;
-    Invoke(TakeOldest(dicQuestionFunc, parts[0]), isSuc, parts[1]);
+    Invoke(TakeOldest(dicQuestionFunc, parts[0]), AnswerSucceeded(parts), parts[1]);
 }
 
 void CoreManager::GetSurveyDataCallBack(const std::string& payload) {
     Log(kTag, "Survey = " + payload);
     std::vector<std::string> parts = Parts(payload, 2, "GetSurveyDataCallBack");
-    const bool isSuc = parts[0] == "close" ? parts[1] != "0" : parts[1].size() > 1;
-    Invoke(TakeOldest(dicSurveyFunc, parts[0]), isSuc, parts[1]);
+    Invoke(TakeOldest(dicSurveyFunc, parts[0]), AnswerSucceeded(parts), parts[1]);
 }
 
 void CoreManager::ApkUpdateCallBack(const std::string& payload) {

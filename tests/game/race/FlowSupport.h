@@ -76,6 +76,15 @@ public:
         }
         return -1;
     }
+    // Each of the steps was called, after the one before it.
+    void ExpectInOrder(const std::vector<std::string>& steps) const {
+        int previous = -1;
+        for (const std::string& step : steps) {
+            const int at = IndexOf(step);
+            EXPECT_GT(at, previous) << step;
+            previous = at;
+        }
+    }
 };
 
 // Every later part's calls go to one shared log, so that their order can be checked.

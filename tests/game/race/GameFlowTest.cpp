@@ -43,14 +43,7 @@ TEST_F(FlowTest, TheCreationStepAndTheInitialisationRunInTheirOrder) {
     EXPECT_EQ(GameController::Instance(), game);
     EXPECT_EQ(platform::Time::TargetFrameRate(), 60);
 
-    const std::vector<std::string> order{"screens.Init 3", "track.Init 3", "camera.Init", "chestRoom.Init",
-                                         "daily.Init"};
-    int previous = -1;
-    for (const std::string& step : order) {
-        const int at = Calls().IndexOf(step);
-        EXPECT_GT(at, previous) << step;
-        previous = at;
-    }
+    Calls().ExpectInOrder({"screens.Init 3", "track.Init 3", "camera.Init", "chestRoom.Init", "daily.Init"});
     EXPECT_EQ(game->GetCurrentStage(), 3);
     EXPECT_TRUE(game->IsUpdatingCamera());
     EXPECT_GT(camera->steps, 0) << "the camera is stepped in the menu";

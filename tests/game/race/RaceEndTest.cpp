@@ -142,13 +142,7 @@ TEST_F(FlowTest, TheEndScreenReturnsToTheMenuWithTheNewStagesTrack) {
     Finish(0);
     Calls().calls.clear();
     CloseEndScreen();
-    const std::vector<std::string> menu{"SpawnStage 4", "MenuPanel 4", "camera.Reset", "egg.Show"};
-    int previous = -1;
-    for (const std::string& step : menu) {
-        const int at = Calls().IndexOf(step);
-        EXPECT_GT(at, previous) << step;
-        previous = at;
-    }
+    Calls().ExpectInOrder({"SpawnStage 4", "MenuPanel 4", "camera.Reset", "egg.Show"});
     EXPECT_TRUE(game->IsUpdatingCamera());
     EXPECT_FALSE(game->IsLaunching());
     EXPECT_FALSE(Calls().Has("ClickOnDailyRaces"));
