@@ -70,27 +70,26 @@ void BM_MapLookup_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_MapLookup_Baseline);
 
-void BM_GetJSONObject_MemoryHit(benchmark::State& state) {
+// Times `read` of the cached record, which answers from the memory layer, against the map lookup ("vs_map").
+template <typename Read>
+void TimeMemoryHit(benchmark::State& state, Read&& read) {
     DataCache::CacheJSONObject("PlayerRecord", Record());
     std::unordered_map<std::string, JSONObjectPtr> map{{"PlayerRecord", Record()}};
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) benchmark::DoNotOptimize(DataCache::GetJSONObject("PlayerRecord"));
+    for (auto _ : state) benchmark::DoNotOptimize(read());
     const double ours = Since(start, state.iterations());
     const double baseline = SecondsPerRun([&] { benchmark::DoNotOptimize(map.find("PlayerRecord")->second); },
                                           std::max<int64_t>(100000, state.iterations()));
     state.counters["vs_map"] = ours / baseline;
 }
+
+void BM_GetJSONObject_MemoryHit(benchmark::State& state) {
+    TimeMemoryHit(state, [] { return DataCache::GetJSONObject("PlayerRecord"); });
+}
 BENCHMARK(BM_GetJSONObject_MemoryHit);
 
 void BM_GetJSONArray_MemoryHitCopy(benchmark::State& state) {
-    DataCache::CacheJSONObject("PlayerRecord", Record());
-    std::unordered_map<std::string, JSONObjectPtr> map{{"PlayerRecord", Record()}};
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) benchmark::DoNotOptimize(DataCache::GetJSONArray("PlayerRecord"));
-    const double ours = Since(start, state.iterations());
-    const double baseline = SecondsPerRun([&] { benchmark::DoNotOptimize(map.find("PlayerRecord")->second); },
-                                          std::max<int64_t>(100000, state.iterations()));
-    state.counters["vs_map"] = ours / baseline;
+    TimeMemoryHit(state, [] { return DataCache::GetJSONArray("PlayerRecord"); });
 }
 BENCHMARK(BM_GetJSONArray_MemoryHitCopy);
 
