@@ -7,16 +7,17 @@
 //   write and commit of the same text ("vs_store_write").
 // The counters are our time over the baseline's; above 1 is slower.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "bench/support/Timing.h"
 #include "core/data/DataCache.h"
 #include "platform/store/KeyValueStore.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -27,22 +28,17 @@ using Orvane::Services::DevTools::Cache::DataCache;
 // One store for the whole run, in a folder removed at exit.
 class BenchStore {
 public:
-    BenchStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skydash-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) _path = pattern;
-        _store = std::make_unique<platform::KeyValueStore>(_path / "store.db");
+    BenchStore() : _store(std::make_unique<platform::KeyValueStore>(_folder / "store.db")) {
         platform::KeyValueStore::SetCurrent(_store.get());
     }
     ~BenchStore() {
         platform::KeyValueStore::SetCurrent(nullptr);
         _store.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
     }
     platform::KeyValueStore& Store() { return *_store; }
 
 private:
-    std::filesystem::path _path;
+    platform::testing::TemporaryFolder _folder;
     std::unique_ptr<platform::KeyValueStore> _store;
 };
 
@@ -62,15 +58,10 @@ JSONObjectPtr Record(int variant = 0) {
     return JSONNode::Parse(text)->AsObject();
 }
 
-template <typename F>
-double SecondsPerRun(F&& run, int64_t runs) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int64_t i = 0; i < runs; ++i) run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(runs);
-}
+using bench::SecondsPerRun;
 
 double Since(std::chrono::steady_clock::time_point start, int64_t runs) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(runs);
+    return bench::SecondsSince(start) / static_cast<double>(runs);
 }
 
 void BM_MapLookup_Baseline(benchmark::State& state) {
@@ -79,27 +70,26 @@ void BM_MapLookup_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_MapLookup_Baseline);
 
-void BM_GetJSONObject_MemoryHit(benchmark::State& state) {
+// Times `read` of the cached record, which answers from the memory layer, against the map lookup ("vs_map").
+template <typename Read>
+void TimeMemoryHit(benchmark::State& state, Read&& read) {
     DataCache::CacheJSONObject("PlayerRecord", Record());
     std::unordered_map<std::string, JSONObjectPtr> map{{"PlayerRecord", Record()}};
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) benchmark::DoNotOptimize(DataCache::GetJSONObject("PlayerRecord"));
+    for (auto _ : state) benchmark::DoNotOptimize(read());
     const double ours = Since(start, state.iterations());
     const double baseline = SecondsPerRun([&] { benchmark::DoNotOptimize(map.find("PlayerRecord")->second); },
                                           std::max<int64_t>(100000, state.iterations()));
     state.counters["vs_map"] = ours / baseline;
 }
+
+void BM_GetJSONObject_MemoryHit(benchmark::State& state) {
+    TimeMemoryHit(state, [] { return DataCache::GetJSONObject("PlayerRecord"); });
+}
 BENCHMARK(BM_GetJSONObject_MemoryHit);
 
 void BM_GetJSONArray_MemoryHitCopy(benchmark::State& state) {
-    DataCache::CacheJSONObject("PlayerRecord", Record());
-    std::unordered_map<std::string, JSONObjectPtr> map{{"PlayerRecord", Record()}};
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) benchmark::DoNotOptimize(DataCache::GetJSONArray("PlayerRecord"));
-    const double ours = Since(start, state.iterations());
-    const double baseline = SecondsPerRun([&] { benchmark::DoNotOptimize(map.find("PlayerRecord")->second); },
-                                          std::max<int64_t>(100000, state.iterations()));
-    state.counters["vs_map"] = ours / baseline;
+    TimeMemoryHit(state, [] { return DataCache::GetJSONArray("PlayerRecord"); });
 }
 BENCHMARK(BM_GetJSONArray_MemoryHitCopy);
 

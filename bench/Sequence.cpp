@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/Timing.h"
 #include "core/engine/MainThreadExecutor.h"
 #include "core/sequence/Sequence.h"
 #include "platform/loop/Host.h"
@@ -46,7 +47,7 @@ double SecondsPerFrame(Setup setup) {
     host.StepFrames(kFrames / 4);  // warm-up
     const auto begun = std::chrono::steady_clock::now();
     host.StepFrames(kFrames);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count() / kFrames;
+    return bench::SecondsSince(begun) / kFrames;
 }
 
 double EmptyFrameSeconds() {
@@ -76,8 +77,7 @@ void Measure(benchmark::State& state, Setup setup) {
     host.StepFrames(10);
     const auto begun = std::chrono::steady_clock::now();
     for (auto _ : state) host.RunFrame();
-    const double perFrame =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count() / double(state.iterations());
+    const double perFrame = bench::SecondsSince(begun) / double(state.iterations());
     const double perStep = (perFrame - empty) / kCount;
     state.counters["ns_per_step"] = perStep * 1e9;
     state.counters["vs_bare_routine"] = perStep / baseline;

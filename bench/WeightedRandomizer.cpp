@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/support/Timing.h"
 #include "core/collections/WeightedRandomizer.h"
 #include "platform/random/RandomGenerator.h"
 
@@ -44,7 +45,7 @@ double LinearScanSecondsPerDraw() {
         const auto begun = std::chrono::steady_clock::now();
         for (int i = 0; i < kDraws; ++i) sum += LinearScan(pool, random);
         benchmark::DoNotOptimize(sum);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count() / kDraws;
+        return bench::SecondsSince(begun) / kDraws;
     }();
     return seconds;
 }
@@ -57,8 +58,7 @@ void Measure(benchmark::State& state, Draw draw) {
     int64_t sum = 0;
     const auto begun = std::chrono::steady_clock::now();
     for (auto _ : state) sum += draw(pool, random);
-    const double perDraw =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count() / double(state.iterations());
+    const double perDraw = bench::SecondsSince(begun) / double(state.iterations());
     benchmark::DoNotOptimize(sum);
     state.counters["ns_per_draw"] = perDraw * 1e9;
     state.counters["vs_linear_scan"] = perDraw / baseline;

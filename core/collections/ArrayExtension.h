@@ -4,13 +4,12 @@
 // takes its seed from it.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/collections/ElementText.h"
+#include "core/collections/ListExtension.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
-#include "platform/random/RandomGenerator.h"
 
 namespace Orvane::Tools::Extensions {
 
@@ -30,21 +29,14 @@ public:
         return array[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(array.size())))];
     }
 
-    // Fisher-Yates from the end.
+    // The list's Fisher-Yates shuffle, with a generator of its own.
     template <class T>
     static void Shuffle(std::vector<T>& array) {
-        platform::RandomGenerator random;
-        for (size_t n = array.size(); n > 1;) {
-            const auto k = static_cast<size_t>(random.Next(static_cast<int>(n)));
-            --n;
-            std::swap(array[k], array[n]);
-        }
+        ListExtension::Shuffle(array);
     }
     template <class T>
     static std::vector<T> Shuffled(const std::vector<T>& array) {
-        std::vector<T> copy = array;
-        Shuffle(copy);
-        return copy;
+        return ListExtension::Shuffled(array);
     }
 
     // "[3]: a, b, c"

@@ -88,6 +88,9 @@ public:
 
     static void Reflect(platform::TypeBuilder<ClassFieldsData>& type);
 
+    // Lets references resolve against the current scenes, by path; every field value read from JSON here uses it.
+    static void PrepareContext(platform::LoadContext& context);
+
 private:
     static Slot SlotFor(const ReflectedType* type);
     // The slot's own C++ type for the typed slots.
@@ -95,8 +98,6 @@ private:
     Value* JSONSlot(Slot slot);
     const Value* JSONSlot(Slot slot) const;
     static void LogMismatch(const std::string& stored, const std::string& requested);
-    // Lets references resolve against the current scenes, by path.
-    static void PrepareContext(platform::LoadContext& context);
     static void FromJSON(const Orvane::Libs::JSON::JSONNode& node, auto& target) {
         platform::LoadContext context("ClassFieldsData");
         PrepareContext(context);

@@ -11,7 +11,7 @@
 #include "platform/reflect/TemplateRef.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
 
 namespace {
 
@@ -134,9 +134,7 @@ const platform::FieldInfo* IntrospectionExtensions::PublicField(const ReflectedO
 void IntrospectionExtensions::SetFromJSON(const platform::FieldInfo& field, void* instance,
                                           const Orvane::Libs::JSON::JSONNode& json) {
     platform::LoadContext context("SetFieldValue");
-    if (platform::SceneManager* scenes = platform::SceneManager::TryCurrent()) {
-        context.SetResolver([scenes](std::string_view path) { return scenes->FindByPath(path, true); });
-    }
+    ClassFieldsData::PrepareContext(context);
     field.Set(instance, json, context);
     context.ResolveReferences();
 }

@@ -14,6 +14,15 @@ using Orvane::Services::UI::Console::LogSource;
 using Orvane::Services::UI::Console::ZorbelLog;
 using Orvane::Tools::Engine::MainThreadExecutor;
 
+namespace {
+
+// The run walks the list across frames; a list changed under it would run the wrong steps or none.
+void RequireStopped(bool running) {
+    if (running) throw std::logic_error("the steps of a running sequence cannot change");
+}
+
+}  // namespace
+
 std::shared_ptr<Sequence> Sequence::Create() {
     return std::make_shared<Sequence>(PassKey{});
 }
@@ -73,8 +82,7 @@ std::shared_ptr<Sequence> Sequence::RunRepeatFactory(StepFactory factory, int nu
 }
 
 Sequence& Sequence::Append(Step step) {
-    // The run walks the list across frames; a list changed under it would run the wrong steps or none.
-    if (_isRunning) throw std::logic_error("the steps of a running sequence cannot change");
+    RequireStopped(_isRunning);
     _registeredRoutines.push_back(std::move(step));
     return *this;
 }
@@ -94,7 +102,7 @@ Sequence& Sequence::AddAction(platform::Routine routine) {
 }
 
 Sequence& Sequence::AddSequence(const Sequence& other) {
-    if (_isRunning) throw std::logic_error("the steps of a running sequence cannot change");
+    RequireStopped(_isRunning);
     const std::vector<Step> steps = other._registeredRoutines;  // a copy: `other` may be this sequence
     for (const Step& step : steps) _registeredRoutines.push_back(step);
     return *this;
@@ -129,7 +137,7 @@ Sequence& Sequence::WaitUntil(std::function<bool()> condition) {
 }
 
 Sequence& Sequence::Clear() {
-    if (_isRunning) throw std::logic_error("the steps of a running sequence cannot change");
+    RequireStopped(_isRunning);
     _registeredRoutines.clear();
     return *this;
 }

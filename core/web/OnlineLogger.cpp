@@ -45,6 +45,28 @@ void SetText(JSONObject& object, std::string_view key, const std::string& text) 
     object.Set(key, std::make_shared<JSONString>(text));
 }
 
+// The upload's envelope around a piece of a session's logs. A part left null is left out, as when a piece is cut
+// from a request that lacks it.
+Libs::JSON::JSONObjectPtr LogsRequest(const Libs::JSON::JSONNodePtr& name, const Libs::JSON::JSONNodePtr& host,
+                                      const Libs::JSON::JSONNodePtr& device, const Libs::JSON::JSONNodePtr& logDate,
+                                      Libs::JSON::JSONArrayPtr logs) {
+    auto data = JSONObject::Make();
+    data->Set("logs", std::move(logs));
+    if (device) data->Set("device", device);
+    if (logDate) data->Set("logDate", logDate);
+    auto tags = JSONArray::Make();
+    tags->Add("app");
+    auto update = JSONObject::Make();
+    if (name) update->Set("name", name);
+    update->Set("archive", JSONNode::FromObject(true));
+    update->Set("tags", tags);
+    if (host) update->Set("host", host);
+    update->Set("data", data);
+    auto request = JSONObject::Make();
+    request->Set("update", update);
+    return request;
+}
+
 }  // namespace
 
 OnlineLogger::OnlineLogger() : cachedLogs(JSONArray::Make()) {}
@@ -142,21 +164,9 @@ OnlineLogger::JSONObjectPtr OnlineLogger::FormatLogsRequest(int64_t timeStamp, c
     auto deviceInfo = JSONObject::Make();
     SetText(*deviceInfo, "id", device ? platform::Device::Current().DeviceId() : std::string());
     SetText(*deviceInfo, "name", device ? platform::Device::Current().DeviceModel() : defaults.deviceModel);
-    auto data = JSONObject::Make();
-    data->Set("logs", savedLogs ? savedLogs : JSONArray::Make());
-    data->Set("device", deviceInfo);
-    data->Set("logDate", JSONNode::FromObject(timeStamp));
-    auto tags = JSONArray::Make();
-    tags->Add("app");
-    auto update = JSONObject::Make();
-    SetText(*update, "name", device ? platform::Device::Current().DeviceName() : defaults.deviceName);
-    update->Set("archive", JSONNode::FromObject(true));
-    update->Set("tags", tags);
-    update->Set("host", host);
-    update->Set("data", data);
-    auto request = JSONObject::Make();
-    request->Set("update", update);
-    return request;
+    auto name = std::make_shared<JSONString>(device ? platform::Device::Current().DeviceName() : defaults.deviceName);
+    return LogsRequest(name, host, deviceInfo, JSONNode::FromObject(timeStamp),
+                       savedLogs ? savedLogs : JSONArray::Make());
 }
 
 int OnlineLogger::PartitionLogsObject(const JSONObjectPtr& logsRequest, int divider,
@@ -168,20 +178,8 @@ int OnlineLogger::PartitionLogsObject(const JSONObjectPtr& logsRequest, int divi
     for (int i = 0; i < count; ++i) piece->Add(logs->GetNode(i));
     const auto& update = (*logsRequest)["update"];
     const auto& data = update["data"];
-    auto tags = JSONArray::Make();
-    tags->Add("app");
-    auto dividedData = JSONObject::Make();
-    dividedData->Set("logs", piece);
-    if (auto device = data.GetNode("device")) dividedData->Set("device", device);
-    if (auto logDate = data.GetNode("logDate")) dividedData->Set("logDate", logDate);
-    auto dividedUpdate = JSONObject::Make();
-    if (auto name = update.GetNode("name")) dividedUpdate->Set("name", name);
-    dividedUpdate->Set("archive", JSONNode::FromObject(true));
-    dividedUpdate->Set("tags", tags);
-    if (auto hostInfo = update.GetNode("host")) dividedUpdate->Set("host", hostInfo);
-    dividedUpdate->Set("data", dividedData);
-    dividedRequest = JSONObject::Make();
-    dividedRequest->Set("update", dividedUpdate);
+    dividedRequest = LogsRequest(update.GetNode("name"), update.GetNode("host"), data.GetNode("device"),
+                                 data.GetNode("logDate"), piece);
     return count;
 }
 

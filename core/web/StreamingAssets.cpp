@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/engine/MainThreadExecutor.h"
+#include "core/web/PendingResponse.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/files/Folder.h"
 #include "platform/log/Log.h"
@@ -48,17 +49,11 @@ platform::Routine Load(std::string name, Resolver resolve, Rejecter reject) {
         co_return;
     }
     if (IsUrl(root)) {
-        auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
-        if (platform::HttpClient::HasCurrent()) {
-            platform::HttpClient::Current()
-                .Send(platform::HttpRequest::Get(fullPath).WithTimeout(platform::HttpClient::DefaultTimeoutMs))
-                .Then([reply](const platform::HttpResponse& response) { *reply = response; });
-        } else {
-            *reply = platform::HttpResponse::Failure("No HTTP client is set");
-        }
-        platform::WaitUntil arrived([reply] { return reply->has_value(); });
+        const Web::PendingResponse pending(
+            platform::HttpRequest::Get(fullPath).WithTimeout(platform::HttpClient::DefaultTimeoutMs));
+        platform::WaitUntil arrived = pending.Arrived();
         co_await std::move(arrived);
-        const platform::HttpResponse& response = **reply;
+        const platform::HttpResponse& response = pending.Response();
         if (response.IsNetworkError()) {
             reject(std::make_exception_ptr(std::runtime_error(response.error)));
         } else if (response.status < 200 || response.status > 299) {

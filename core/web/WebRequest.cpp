@@ -1,14 +1,12 @@
 #include "core/web/WebRequest.h"
 
 #include <exception>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "core/engine/MainThreadExecutor.h"
 #include "core/log/ZorbelLog.h"
-#include "platform/net/HttpClient.h"
+#include "core/web/PendingResponse.h"
 
 namespace Orvane::Tools::Web {
 
@@ -18,28 +16,6 @@ using Services::UI::Console::LogSource;
 using Services::UI::Console::ZorbelLog;
 
 namespace {
-
-using Reply = std::shared_ptr<std::optional<platform::HttpResponse>>;
-
-// Sends the request and hands back where its response will be; a routine waits until it is there. The client's
-// promise always resolves, so the routine always goes on.
-Reply Exchange(platform::HttpRequest request) {
-    auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
-    if (!platform::HttpClient::HasCurrent()) {
-        *reply = platform::HttpResponse::Failure("No HTTP client is set");
-        return reply;
-    }
-    platform::HttpClient::Current().Send(std::move(request)).Then([reply](const platform::HttpResponse& response) {
-        *reply = response;
-    });
-    return reply;
-}
-
-// Awaited from a named local: g++ 12 destroys the captures of a lambda inside a co_await expression twice, which
-// would release the reply's shared state early.
-platform::WaitUntil Arrived(const Reply& reply) {
-    return platform::WaitUntil([reply] { return reply->has_value(); });
-}
 
 std::exception_ptr Failure(const std::string& text) {
     return std::make_exception_ptr(std::runtime_error(text));
@@ -66,10 +42,10 @@ platform::HttpRequest PostOf(const std::string& url, WebForm form) {
 
 // Sends the post and settles the promise with its parsed reply, or rejects it with the failure's text.
 platform::Routine PostAndParse(platform::HttpRequest request, platform::Promise<Libs::JSON::JSONNodePtr> promise) {
-    Reply reply = Exchange(std::move(request));
-    platform::WaitUntil arrived = Arrived(reply);
+    const PendingResponse pending(std::move(request));
+    platform::WaitUntil arrived = pending.Arrived();
     co_await std::move(arrived);
-    const platform::HttpResponse& response = **reply;
+    const platform::HttpResponse& response = pending.Response();
     if (response.IsError()) {
         promise.Reject(Failure(response.error));
         co_return;
@@ -81,10 +57,10 @@ platform::Routine PostAndParse(platform::HttpRequest request, platform::Promise<
 // text of its own.
 template <class T>
 platform::Routine Download(std::string url, platform::Promise<T> promise, T (*read)(const platform::HttpResponse&)) {
-    Reply reply = Exchange(platform::HttpRequest::Get(url).WithTimeout(WebRequest::DownloadTimeoutMs));
-    platform::WaitUntil arrived = Arrived(reply);
+    const PendingResponse pending(platform::HttpRequest::Get(url).WithTimeout(WebRequest::DownloadTimeoutMs));
+    platform::WaitUntil arrived = pending.Arrived();
     co_await std::move(arrived);
-    const platform::HttpResponse& response = **reply;
+    const platform::HttpResponse& response = pending.Response();
     if (response.IsError() || response.body.empty()) {
         promise.Reject(Failure(response.error));
         co_return;
@@ -148,10 +124,10 @@ platform::Promise<WebRequest::JSONNodePtr> WebRequest::GetRequest(const std::str
 }
 
 platform::Routine WebRequest::GetRequestRoutine(platform::HttpRequest request, platform::Promise<JSONNodePtr> promise) {
-    Reply reply = Exchange(std::move(request));
-    platform::WaitUntil arrived = Arrived(reply);
+    const PendingResponse pending(std::move(request));
+    platform::WaitUntil arrived = pending.Arrived();
     co_await std::move(arrived);
-    const platform::HttpResponse& response = **reply;
+    const platform::HttpResponse& response = pending.Response();
     if (response.IsNetworkError()) {
         ZorbelLog::Log(response.error);
         promise.Reject(Failure(response.error));
