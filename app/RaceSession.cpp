@@ -45,10 +45,8 @@ const char* ModeName(PlayMode mode) {
 }
 
 std::string_view StateName(PlayerState state) {
-    for (const auto& entry : platform::EnumNames<PlayerState>::Entries) {
-        if (entry.value == state) return entry.name;
-    }
-    return "?";
+    const std::string_view name = platform::EnumName(state);
+    return name.empty() ? "?" : name;
 }
 
 }  // namespace

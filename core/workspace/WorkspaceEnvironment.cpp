@@ -21,10 +21,8 @@ void WorkspaceEnvironment::SetSource(Source source) {
 }
 
 std::string_view WorkspaceEnvironment::Name(ENVIRONMENT environment) {
-    for (const auto& entry : platform::EnumNames<ENVIRONMENT>::Entries) {
-        if (entry.value == environment) return entry.name;
-    }
-    return "UNKNOWN";
+    const std::string_view name = platform::EnumName(environment);
+    return name.empty() ? "UNKNOWN" : name;
 }
 
 }  // namespace Orvane::Tools

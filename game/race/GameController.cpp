@@ -63,10 +63,8 @@ T* Reach(const Ref<SceneObject>& reference, RaceSeam<T>& seam) {
 }
 
 std::string ModeName(PlayMode mode) {
-    for (const auto& entry : platform::EnumNames<PlayMode>::Entries) {
-        if (entry.value == mode) return std::string(entry.name);
-    }
-    return std::to_string(static_cast<int>(mode));
+    const std::string_view name = platform::EnumName(mode);
+    return name.empty() ? std::to_string(static_cast<int>(mode)) : std::string(name);
 }
 
 int CachedInt(const char* key) {

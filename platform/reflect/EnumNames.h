@@ -29,4 +29,13 @@ concept NamedEnum = requires {
     { *std::begin(EnumNames<E>::Entries) } -> std::convertible_to<EnumEntry<E>>;
 };
 
+// The member's name; empty for a value the table does not name.
+template <NamedEnum E>
+constexpr std::string_view EnumName(E value) {
+    for (const EnumEntry<E>& entry : EnumNames<E>::Entries) {
+        if (entry.value == value) return entry.name;
+    }
+    return {};
+}
+
 }  // namespace platform

@@ -178,8 +178,8 @@ struct FieldTraits<E> {
     static const ValueShape& Shape() { return reflect_detail::NameOrNumberShape(); }
     static Orvane::Libs::JSON::JSONNodePtr Save(E value) {
         if constexpr (NamedEnum<E>) {
-            for (const EnumEntry<E>& entry : EnumNames<E>::Entries) {
-                if (entry.value == value) return Orvane::Libs::JSON::JSONNode::FromObject(entry.name);
+            if (const std::string_view name = EnumName(value); !name.empty()) {
+                return Orvane::Libs::JSON::JSONNode::FromObject(name);
             }
         }
         return Orvane::Libs::JSON::JSONNode::FromObject(static_cast<Underlying>(value));
