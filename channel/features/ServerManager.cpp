@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "channel/bridge/core/CoreManager.h"
+#include "core/web/PendingResponse.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
 #include "platform/device/DeviceClock.h"
@@ -81,15 +82,11 @@ platform::Routine ServerManager::CheckRoutine(std::string body, CheckCallback ch
     request.contentType = "application/json";
     request.body.assign(body.begin(), body.end());
     request.timeoutMs = kTimeoutMs;
-    // Shared: the answer may arrive after this routine was stopped with its manager.
-    auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
-    platform::HttpClient::Current().Send(std::move(request)).Then([reply](const platform::HttpResponse& response) {
-        *reply = response;
-    });
-    // Named first: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
-    const platform::WaitUntil arrived([reply] { return reply->has_value(); });
+    // The answer may arrive after this routine was stopped with its manager; the pending response outlives it.
+    const Orvane::Tools::Web::PendingResponse pending(std::move(request));
+    const platform::WaitUntil arrived = pending.Arrived();
     co_await arrived;
-    HandleCheckReply(**reply, checkCallBack, successCallBack);
+    HandleCheckReply(pending.Response(), checkCallBack, successCallBack);
 }
 
 void ServerManager::HandleCheckReply(const platform::HttpResponse& response, const CheckCallback& checkCallBack,
