@@ -17,7 +17,6 @@
 #include "platform/device/DeviceClock.h"
 #include "platform/json/JSON.h"
 #include "platform/log/Log.h"
-#include "platform/net/HttpClient.h"
 #include "platform/reflect/Reflect.h"
 
 namespace uvo {
