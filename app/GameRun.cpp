@@ -1,11 +1,9 @@
 #include "app/GameRun.h"
 
-#include "core/data/DataCache.h"
 #include "core/engine/MainThreadExecutor.h"
 #include "game/race/ClockSettings.h"
 #include "game/race/GameController.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/json/JSON.h"
 
 namespace app {
 
@@ -23,9 +21,7 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
     platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
     if (options.stage) {
         // Starting from a stage: the game reads it as the stage the player has reached.
-        Orvane::Services::DevTools::Cache::DataCache::CacheValue(
-            GameController::kSaveCurrentStage,
-            std::make_shared<Orvane::Libs::JSON::JSONNumber>(static_cast<int64_t>(*options.stage)), -1);
+        GameController::StoreStage(*options.stage);
     }
     host.Scenes().LoadScene(kGameScene);
     // Work handed over by other threads before the first scene asks for the executor runs from the first frame.

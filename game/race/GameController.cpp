@@ -94,6 +94,10 @@ int GameController::ReadCachedStage() {
     return std::max(CachedInt(kSaveCurrentStage), 0);
 }
 
+void GameController::StoreStage(int stage) {
+    DataCache::CacheValue(kSaveCurrentStage, std::make_shared<JSONNumber>(static_cast<int64_t>(stage)), -1);
+}
+
 int GameController::ReadCachedKeys() {
     return std::max(CachedInt(kChestRoomKeys), 0);
 }
@@ -473,7 +477,7 @@ void GameController::EndGame(bool isWin) {
 }
 
 void GameController::SaveCurrentStage() {
-    DataCache::CacheValue(kSaveCurrentStage, std::make_shared<JSONNumber>(static_cast<int64_t>(_currentStage)), -1);
+    StoreStage(_currentStage);
 }
 
 // --- back to the menu ---

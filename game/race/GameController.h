@@ -65,6 +65,8 @@ public:
     static GameController* Instance() { return _instance.Get(); }
     // The stage index as stored, 0 when none is.
     static int ReadCachedStage();
+    // Stores the stage index as the stage reached, where ReadCachedStage finds it.
+    static void StoreStage(int stage);
     // The chest room's stored key count, 0 when none is.
     static int ReadCachedKeys();
 

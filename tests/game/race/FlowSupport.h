@@ -315,9 +315,7 @@ protected:
     // The stored stage and coins, then the game scene.
     void Build(const FlowOptions& options = {}) {
         if (options.stage > 0) {
-            Orvane::Services::DevTools::Cache::DataCache::CacheValue(
-                GameController::kSaveCurrentStage,
-                std::make_shared<Orvane::Libs::JSON::JSONNumber>(static_cast<int64_t>(options.stage)), -1);
+            GameController::StoreStage(options.stage);
         }
         platform::SceneObject::Create("EventSystem").AddComponent<platform::EventSystem>();
         wallet = &platform::SceneObject::Create("CoinsController").AddComponent<CoinsController>();
