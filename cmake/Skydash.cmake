@@ -3,6 +3,24 @@
 # Each folder is an OBJECT library, so that components registering themselves from static initialisers are never
 # dropped by the linker. Programs link the whole closure of their folders directly (object files reach only direct
 # dependents).
+#
+# With SKYDASH_SHARED each folder is a shared library instead: every test and benchmark program then loads one copy
+# of the code and its debug information rather than carrying its own (a debug build shrinks from gigabytes to a few
+# hundred megabytes). Libraries load in dependency order, so registrations still run before main, and a folder that
+# reaches above its dependencies fails to link (--no-undefined).
+
+if(SKYDASH_SHARED)
+  set(SKYDASH_LIBRARY_TYPE SHARED)
+else()
+  set(SKYDASH_LIBRARY_TYPE OBJECT)
+endif()
+
+# What every folder library needs on top of its sources.
+function(skydash_library_options target)
+  if(SKYDASH_SHARED)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
 
 function(skydash_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
@@ -21,7 +39,8 @@ function(skydash_library name folder)
     file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp" "// intentionally empty\n")
     set(sources "${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp")
   endif()
-  add_library(${target} OBJECT ${sources})
+  add_library(${target} ${SKYDASH_LIBRARY_TYPE} ${sources})
+  skydash_library_options(${target})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   skydash_warnings(${target})
   set(closure "")
@@ -47,6 +66,10 @@ function(skydash_link target)
     list(APPEND all ${closure})
   endforeach()
   list(REMOVE_DUPLICATES all)
+  if(SKYDASH_SHARED)
+    # A library that only registers components is never called by name; it must load all the same.
+    target_link_options(${target} PRIVATE -Wl,--no-as-needed)
+  endif()
   target_link_libraries(${target} PRIVATE ${all})
 endfunction()
 
