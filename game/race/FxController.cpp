@@ -1,6 +1,6 @@
 #include "game/race/FxController.h"
 
-#include <string>
+#include <fmt/format.h>
 
 #include "platform/reflect/Reflect.h"
 
@@ -31,7 +31,7 @@ void FxController::Emit(int gain, float size, const platform::Color& color, glm:
     if (_count <= 0 || _currentFxCoinGain >= _count) return;
     const auto index = static_cast<size_t>(_currentFxCoinGain);
     if (index < _textFxGains.size() && _textFxGains[index]) {
-        _textFxGains[index]->SetText("+" + std::to_string(gain));
+        _textFxGains[index]->SetText(fmt::format("+{}", gain));
         _textFxGains[index]->SetColor(color);
     }
     for (auto* list : {&_fxGainParticle, &_fxGainWave}) {
