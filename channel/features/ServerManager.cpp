@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "platform/device/DeviceClock.h"
 #include "platform/json/JSON.h"
 #include "platform/log/Log.h"
+#include "platform/text/Ascii.h"
 #include "platform/reflect/Reflect.h"
 
 namespace uvo {
@@ -24,11 +23,6 @@ namespace {
 
 using Orvane::Libs::JSON::JSONNode;
 using Orvane::Libs::JSON::JSONString;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // A JSON string with its quotes; identity values come from outside and must not end the string early.
 std::string Quoted(const std::string& value) {
@@ -65,7 +59,7 @@ void ServerManager::PostCheckRequest(CheckCallback checkCallBack, LogCallback su
     }
     const std::string timestamp = GetTimeStamp();
     // The joined text holds the key: it is never logged.
-    const std::string sign = Lower(platform::Md5::Hex(Lower(_appid + _pid + _lsn + _imei + timestamp + _signingKey)));
+    const std::string sign = platform::AsciiLower(platform::Md5::Hex(platform::AsciiLower(_appid + _pid + _lsn + _imei + timestamp + _signingKey)));
     const std::string json =
         fmt::format(R"({{"appid":{},"pid":{},"lsn":{},"imei":{},"timestamp":{},"sign":{}}})", Quoted(_appid),
                     Quoted(_pid), Quoted(_lsn), Quoted(_imei), Quoted(timestamp), Quoted(sign));

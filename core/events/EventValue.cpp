@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/text/Ascii.h"
+
 namespace Orvane::Services::DevTools::Event::event_value_detail {
 namespace {
 
@@ -187,8 +189,7 @@ bool ToBool(const Primitive& p) {
         case Kind::Floating:
             return p.floating != 0;
         case Kind::Text: {
-            std::string lower(Trimmed(p.text));
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const std::string lower = platform::AsciiLower(Trimmed(p.text));
             if (lower == "true") return true;
             if (lower == "false") return false;
             throw std::invalid_argument("String was not recognized as a valid Boolean.");

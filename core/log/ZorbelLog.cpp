@@ -1,9 +1,9 @@
 #include "core/log/ZorbelLog.h"
 
-#include <cctype>
 #include <mutex>
 
 #include "platform/log/Log.h"
+#include "platform/text/Ascii.h"
 
 namespace Orvane::Services::UI::Console {
 namespace {
@@ -19,12 +19,6 @@ std::shared_ptr<ConsoleTagEnablerObject>& Asset() {
     return asset;
 }
 
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
 }  // namespace
 
 void ZorbelLog::LogError(const std::exception& exception) {
@@ -33,7 +27,7 @@ void ZorbelLog::LogError(const std::exception& exception) {
 
 void ZorbelLog::SubLog(std::string_view customTag, LogSource source, LogType type, std::string_view message) {
     const bool isCustom = !customTag.empty();
-    const std::string tag = isCustom ? std::string(customTag) : LowerCase(LogSourceName(source));
+    const std::string tag = isCustom ? std::string(customTag) : platform::AsciiLower(LogSourceName(source));
     const std::string line = fmt::format("[{}]: {}", tag, message);
     switch (type) {
         case LogType::Error:

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/net/HttpErrors.h"
+#include "platform/text/Ascii.h"
 
 namespace platform {
 
@@ -16,13 +17,6 @@ struct UrlDeleter {
 struct PartDeleter {
     void operator()(char* part) const { curl_free(part); }
 };
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 // Empty when the part is missing.
 std::string Part(CURLU* url, CURLUPart which) {
@@ -43,7 +37,7 @@ std::string HttpUrlPolicy::Refusal(std::string_view url) {
     if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
         return std::string(HttpErrors::MalformedUrl);
     }
-    const std::string scheme = Lower(Part(parsed.get(), CURLUPART_SCHEME));
+    const std::string scheme = AsciiLower(Part(parsed.get(), CURLUPART_SCHEME));
     if (scheme == "https") return {};
     if (scheme != "http") return std::string(HttpErrors::UnsupportedProtocol);
     if (!IsLoopbackHost(Part(parsed.get(), CURLUPART_HOST))) return std::string(HttpErrors::PlainHttpRefused);
@@ -51,7 +45,7 @@ std::string HttpUrlPolicy::Refusal(std::string_view url) {
 }
 
 bool HttpUrlPolicy::IsLoopbackHost(std::string_view host) {
-    const std::string lower = Lower(std::string(host));
+    const std::string lower = AsciiLower(host);
     return lower == "127.0.0.1" || lower == "[::1]" || lower == "::1" || lower == "localhost";
 }
 

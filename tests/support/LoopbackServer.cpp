@@ -7,28 +7,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 
+#include "platform/text/Ascii.h"
 #include "tests/support/TestCertificate.h"
 
 namespace platform::testing {
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -74,7 +64,7 @@ HeaderList ParseUrlEncoded(std::string_view body) {
 
 std::optional<std::string> ReceivedRequest::Header(std::string_view name) const {
     for (const auto& [key, value] : headers) {
-        if (SameName(key, name)) return value;
+        if (platform::AsciiEqualsIgnoreCase(key, name)) return value;
     }
     return std::nullopt;
 }
@@ -182,7 +172,7 @@ struct LoopbackServer::Impl {
                     received.body.append(data, length);
                     return true;
                 });
-                if (SameName(request.get_header_value("Content-Type").substr(0, 33),
+                if (platform::AsciiEqualsIgnoreCase(request.get_header_value("Content-Type").substr(0, 33),
                              "application/x-www-form-urlencoded")) {
                     received.fields = ParseUrlEncoded(received.body);
                 }

@@ -11,6 +11,7 @@
 #include "platform/device/Screen.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
+#include "platform/text/Ascii.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Zq {
@@ -25,13 +26,6 @@ std::string InnerText(const pugi::xml_node& node) {
         } else if (child.type() == pugi::node_element) {
             text += InnerText(child);
         }
-    }
-    return text;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
 }
@@ -871,7 +865,7 @@ TextMap CoreManager::GetLaunchOption() {
 }
 
 bool CoreManager::IsOverSea() {
-    const std::string channel = Lower(GetChannel());
+    const std::string channel = platform::AsciiLower(GetChannel());
     if (channel == "appleoversea" && GetCountry() != "CN") return true;
     return channel.find("google") != std::string::npos;
 }
