@@ -7,6 +7,7 @@
 #include "core/engine/MainThreadExecutor.h"
 #include "core/log/ZorbelLog.h"
 #include "core/web/PendingResponse.h"
+#include "platform/net/PercentEncoding.h"
 
 namespace Orvane::Tools::Web {
 
@@ -66,11 +67,6 @@ platform::Routine Download(std::string url, platform::Promise<T> promise, T (*re
         co_return;
     }
     promise.Resolve(read(response));
-}
-
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
 }
 
 }  // namespace
@@ -176,20 +172,7 @@ platform::Promise<WebRequest::JSONObjectPtr> WebRequest::DownloadJSON(const std:
 // ---- Query strings ----
 
 std::string WebRequest::EscapeQueryComponent(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
-            escaped += ch;
-        } else {
-            escaped += '%';
-            escaped += kHex[c >> 4];
-            escaped += kHex[c & 0x0F];
-        }
-    }
-    return escaped;
+    return platform::PercentEncoded(text);
 }
 
 std::string WebRequest::BuildQueryString(const std::string& url, const JSONObjectPtr& queryStrings) {

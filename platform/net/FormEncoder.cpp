@@ -3,30 +3,13 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/net/PercentEncoding.h"
+
 namespace platform {
 
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
-
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
-
-void AppendFormEncoded(std::string& out, std::string_view text) {
-    for (unsigned char c : text) {
-        if (IsUnreserved(c)) {
-            out += static_cast<char>(c);
-        } else if (c == ' ') {
-            out += '+';
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-}
 
 // A name inside a quoted Content-Disposition parameter.
 std::string QuotedName(std::string_view name) {
@@ -89,9 +72,9 @@ std::string FormEncoder::UrlEncode(std::span<const HttpFormField> fields) {
     std::string out;
     for (const auto& field : fields) {
         if (!out.empty()) out += '&';
-        AppendFormEncoded(out, field.name);
+        AppendPercentEncoded(out, field.name, EncodedBlank::Plus);
         out += '=';
-        AppendFormEncoded(out, field.value);
+        AppendPercentEncoded(out, field.value, EncodedBlank::Plus);
     }
     return out;
 }
