@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/ExecutionOrders.h"
 #include "platform/scene/Referable.h"
 #include "platform/scene/Transform.h"
@@ -173,7 +174,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : _components) {
         if (component->_destroyPending) continue;
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (auto* found = ComponentCast<T>(component.get())) return found;
     }
     return nullptr;
 }
@@ -182,7 +183,7 @@ template <class T>
 void SceneObject::AppendComponents(std::vector<T*>& found) const {
     for (const auto& component : _components) {
         if (component->_destroyPending) continue;
-        if (auto* one = dynamic_cast<T*>(component.get())) found.push_back(one);
+        if (auto* one = ComponentCast<T>(component.get())) found.push_back(one);
     }
 }
 

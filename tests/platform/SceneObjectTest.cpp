@@ -128,14 +128,19 @@ TEST_F(SceneObjectTest, ComponentLookupsMatchBaseClassesAndInterfaces) {
     auto& runner = root.AddComponent<Runner>();
     auto& bot = root.AddComponent<Bot>();
     EXPECT_EQ(&marker.Object(), &root);
-    EXPECT_EQ(root.GetComponent<Marker>()->value, 7);
-    EXPECT_EQ(root.GetComponent<Runner>(), &runner);
-    EXPECT_EQ(root.GetComponent<Behaviour>(), &runner);
-    EXPECT_EQ(root.GetComponent<Bot>(), &bot);
-    EXPECT_EQ(root.GetComponent<Steering>(), static_cast<Steering*>(&bot));
-    EXPECT_EQ(root.GetComponents<Runner>(), (std::vector<Runner*>{&runner, &bot}));
-    EXPECT_EQ(root.GetComponents<Component>().size(), 3u);
-    EXPECT_EQ(bot.GetComponent<Marker>(), &marker);
+    // Lookups remember which types are not what they look for: the second pass answers from that memory.
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(root.GetComponent<Marker>()->value, 7);
+        EXPECT_EQ(root.GetComponent<Runner>(), &runner);
+        EXPECT_EQ(root.GetComponent<Behaviour>(), &runner);
+        EXPECT_EQ(root.GetComponent<Bot>(), &bot);
+        EXPECT_EQ(root.GetComponent<Steering>(), static_cast<Steering*>(&bot));
+        EXPECT_EQ(root.GetComponents<Runner>(), (std::vector<Runner*>{&runner, &bot}));
+        EXPECT_EQ(root.GetComponents<Steering>(), (std::vector<Steering*>{&bot}));
+        EXPECT_EQ(root.GetComponents<Component>().size(), 3u);
+        EXPECT_EQ(bot.GetComponent<Marker>(), &marker);
+    }
     EXPECT_EQ(root.ComponentCount(), 3u);
 }
 
