@@ -173,7 +173,7 @@ struct LoopbackServer::Impl {
                     return true;
                 });
                 if (platform::AsciiEqualsIgnoreCase(request.get_header_value("Content-Type").substr(0, 33),
-                             "application/x-www-form-urlencoded")) {
+                                                    "application/x-www-form-urlencoded")) {
                     received.fields = ParseUrlEncoded(received.body);
                 }
             }
