@@ -15,8 +15,8 @@
 #include "platform/device/DeviceClock.h"
 #include "platform/json/JSON.h"
 #include "platform/log/Log.h"
-#include "platform/text/Ascii.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/text/Ascii.h"
 
 namespace uvo {
 namespace {
@@ -58,8 +58,9 @@ void ServerManager::PostCheckRequest(CheckCallback checkCallBack, LogCallback su
         return;
     }
     const std::string timestamp = GetTimeStamp();
-    // The joined text holds the key: it is never logged.
-    const std::string sign = platform::AsciiLower(platform::Md5::Hex(platform::AsciiLower(_appid + _pid + _lsn + _imei + timestamp + _signingKey)));
+    // The joined text holds the key: it is never logged. The digest's hex is lower-case already.
+    const std::string sign =
+        platform::Md5::Hex(platform::AsciiLower(_appid + _pid + _lsn + _imei + timestamp + _signingKey));
     const std::string json =
         fmt::format(R"({{"appid":{},"pid":{},"lsn":{},"imei":{},"timestamp":{},"sign":{}}})", Quoted(_appid),
                     Quoted(_pid), Quoted(_lsn), Quoted(_imei), Quoted(timestamp), Quoted(sign));
