@@ -5,7 +5,7 @@
 
 #include "app/GameRun.h"
 #include "app/RaceSession.h"
-#include "game/race/GameController.h"
+#include "game/race/flow/GameController.h"
 #include "platform/android/DeviceProfile.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/DataFolder.h"

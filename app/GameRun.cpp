@@ -1,8 +1,8 @@
 #include "app/GameRun.h"
 
 #include "core/engine/MainThreadExecutor.h"
-#include "game/race/ClockSettings.h"
-#include "game/race/GameController.h"
+#include "game/race/economy/ClockSettings.h"
+#include "game/race/flow/GameController.h"
 #include "platform/content/ContentLibrary.h"
 
 namespace app {

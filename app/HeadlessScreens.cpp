@@ -1,6 +1,6 @@
 #include "app/HeadlessScreens.h"
 
-#include "game/race/AnimatorEvents.h"
+#include "game/race/flow/AnimatorEvents.h"
 #include "platform/loop/Host.h"
 #include "platform/scene/SceneManager.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "game/race/GameScreens.h"
+#include "game/race/flow/GameScreens.h"
 #include "platform/scene/Behaviour.h"
 
 namespace app {

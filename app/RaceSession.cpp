@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/HeadlessScreens.h"
-#include "game/race/GameController.h"
-#include "game/race/PlayerBehaviour.h"
-#include "game/race/PlayerController.h"
+#include "game/race/director/PlayerController.h"
+#include "game/race/flow/GameController.h"
+#include "game/race/runners/PlayerBehaviour.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Time.h"

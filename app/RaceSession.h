@@ -16,7 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ErrorWatch.h"
-#include "game/race/PlayerState.h"
+#include "game/race/runners/PlayerState.h"
 #include "platform/input/InputScript.h"
 #include "platform/loop/Host.h"
 #include "platform/scene/Ref.h"

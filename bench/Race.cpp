@@ -15,9 +15,9 @@
 
 #include "bench/support/RaceTrack.h"
 #include "bench/support/Timing.h"
-#include "game/race/PlayerBehaviour.h"
-#include "game/race/PlayerController.h"
-#include "game/race/RaceFlow.h"
+#include "game/race/director/PlayerController.h"
+#include "game/race/director/RaceFlow.h"
+#include "game/race/runners/PlayerBehaviour.h"
 #include "platform/content/Templates.h"
 #include "platform/loop/Host.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "game/race/PatternBehaviour.h"
-#include "game/race/PatternController.h"
-#include "game/race/RaceFlow.h"
-#include "game/race/TrackShop.h"
+#include "game/race/director/RaceFlow.h"
+#include "game/race/track/PatternBehaviour.h"
+#include "game/race/track/PatternController.h"
+#include "game/race/track/TrackShop.h"
 #include "platform/content/Templates.h"
 #include "platform/loop/Host.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 
 class ColorExtensions {
 public:

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/math/Rect.h"
 #include "platform/render/Graphics.h"
-#include "platform/render/Rect.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"

@@ -12,7 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/extensions/RescaleMode.h"
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 
 namespace platform {
 class RenderTexture;

@@ -12,7 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "core/sequence/Easings.h"
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace platform {
 class Sprite;

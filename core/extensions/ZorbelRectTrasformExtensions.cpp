@@ -1,8 +1,8 @@
 #include "core/extensions/ZorbelRectTrasformExtensions.h"
 
 #include "platform/device/Screen.h"
+#include "platform/math/Rect.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Rect.h"
 #include "platform/ui/RectTransform.h"
 
 int ZorbelRectTrasformExtensions::CountCornersVisibleFrom(const platform::RectTransform* rect,

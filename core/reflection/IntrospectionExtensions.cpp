@@ -8,8 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/math/Color.h"
 #include "platform/reflect/TemplateRef.h"
-#include "platform/render/Color.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 

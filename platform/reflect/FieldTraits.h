@@ -31,12 +31,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/json/JSON.h"
+#include "platform/math/Color.h"
 #include "platform/reflect/EnumNames.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/TemplateRef.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/TypeName.h"
-#include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"

@@ -2,7 +2,7 @@
 // A light as state: its kind, colour, intensity, range and the shadows it casts (the game turns the sun's shadows on
 // and off with the frame rate). Nothing is lit.
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {

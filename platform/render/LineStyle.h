@@ -1,7 +1,7 @@
 #pragma once
 // How a line or a trail is drawn along its length: widths and colours at its start and end.
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 
 namespace platform {
 

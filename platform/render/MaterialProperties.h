@@ -11,7 +11,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/render/Texture.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 #include "platform/render/Texture2D.h"
 
 namespace platform {

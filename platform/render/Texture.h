@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureFormat.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {

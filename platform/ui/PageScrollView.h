@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/RectTransform.h"

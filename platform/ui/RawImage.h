@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

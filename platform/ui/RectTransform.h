@@ -15,7 +15,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 
 namespace platform {
 template <class T>

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/ui/colorpalette/ColorPaletteSave.h"
+#include "platform/math/Color.h"
 #include "platform/reflect/SettingsAsset.h"
-#include "platform/render/Color.h"
 
 namespace platform {
 template <class T>

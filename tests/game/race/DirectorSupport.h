@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "game/race/ChaosEagle.h"
-#include "game/race/FinishLineBehaviour.h"
-#include "game/race/PatternBehaviour.h"
-#include "game/race/PlayerController.h"
-#include "game/race/RaceFlow.h"
-#include "game/race/RaceNames.h"
-#include "game/race/RaceShop.h"
-#include "game/race/RaceTrack.h"
+#include "game/race/director/ChaosEagle.h"
+#include "game/race/director/PlayerController.h"
+#include "game/race/director/RaceFlow.h"
+#include "game/race/director/RaceNames.h"
+#include "game/race/director/RaceShop.h"
+#include "game/race/track/FinishLineBehaviour.h"
+#include "game/race/track/PatternBehaviour.h"
+#include "game/race/track/RaceTrack.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/game/race/RaceSupport.h"

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "core/engine/MainThreadExecutor.h"
-#include "game/race/ClockSettings.h"
+#include "game/race/economy/ClockSettings.h"
 #include "platform/device/DeviceClock.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/race/PlayerBehaviour.h"
-#include "game/race/PlayerController.h"
+#include "game/race/director/PlayerController.h"
+#include "game/race/runners/PlayerBehaviour.h"
 #include "platform/content/Templates.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Host.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/race/PatternController.h"
-#include "game/race/TrackFlow.h"
-#include "game/race/TrackShop.h"
+#include "game/race/track/PatternController.h"
+#include "game/race/track/TrackFlow.h"
+#include "game/race/track/TrackShop.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/files/ContentFolder.h"
 #include "tests/game/race/DirectorSupport.h"

@@ -1,3 +1,0 @@
-#include "game/race/Stage.h"
-
-SKYDASH_REGISTER_STRUCT(Stage);

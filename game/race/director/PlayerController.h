@@ -1,0 +1,181 @@
+#pragma once
+// The race director: holds every runner of the scene and drives them for the game flow. It spawns and resets them
+// on the current track, dresses them, calls their frame and physics updates, ranks them every 0.34 s of game time,
+// decides the finish of each play mode and reports it to the game flow, and applies the chaos modes' distance rules
+// between the eagle and the chicks. The runners' end-of-race routines run on this component, so its Reset stops
+// them.
+//
+// Per race: Reset (in the menu) -> BeforePlay and one PlayersUpdate (launch) -> Play -> PlayersUpdate each frame and
+// PlayersFixedUpdate each physics step -> PassFinishLine or a catch decides -> end routine -> Reset.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "game/race/director/ChaosEagle.h"
+#include "game/race/director/PlayMode.h"
+#include "game/race/director/RaceFlow.h"
+#include "game/race/director/RaceNames.h"
+#include "game/race/director/RaceSeam.h"
+#include "game/race/director/RaceShop.h"
+#include "game/race/runners/PlayerBehaviour.h"
+#include "game/race/runners/RunnerSkills.h"
+#include "game/race/track/PatternBehaviour.h"
+#include "game/race/track/RaceTrack.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/routine/RoutineHandle.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+class FinishLineBehaviour;
+
+class PlayerController : public platform::Behaviour {
+public:
+    using Pieces = std::vector<platform::Ref<PatternBehaviour>>;
+
+    // Game time between two rankings.
+    static constexpr double kRankingInterval = 0.34;
+
+    static void Reflect(platform::TypeBuilder<PlayerController>& type);
+
+    // Once, from the game flow's initialisation, with the pieces of the first track.
+    void Init(const Pieces& pieces);
+    void PlayersUpdate();
+    void PlayersFixedUpdate();
+    void CheckPositions(bool unused);
+    void Play(PlayMode mode);
+    void BeforePlay();
+    // From the finish line, the first time a runner crosses it in a race.
+    void PassFinishLine(PlayerBehaviour& runner);
+    // Chaos results.
+    void ChickGetCaught(const glm::vec3& position);
+    void PlayerEagleWin();
+    void AIEagleWin();
+    void Reset(const Pieces& pieces, bool daily);
+    // The chasing bots onto the daily piece, or back onto the track.
+    void ReplacePlayer(bool daily);
+    void ApplyNerf();
+    void SetIAName();
+
+    void EquipPlayer();
+    void EquipPlayerSkin();
+    void EquipPlayerSize();
+    void EquipPlayerInitSize();
+    void EquipEagleSkin();
+    void EquipChickSkin();
+    // The preview runner wears the shown skin, trail and tag, each replaced by the entry given.
+    void PlayerSkinShow(const std::array<std::optional<ShopLook>, 3>& items);
+    void ResetAllSkin();
+    void PlayerFrameIn();
+    void PlayerIdle();
+    void PlaySelfIdle();
+    void PlayerShow();
+
+    void SetPlayerVisble(bool visible);
+    void SetNormalPlayersActive(bool active);
+    void SetChaosPlayersState(PlayMode mode);
+    void SwitchABTestControl();
+    platform::SceneObject* GetChaseEnemiesGo() const { return _chasedEnemiesGo.Get(); }
+    void SetDailyPattern(PatternBehaviour* piece) { _dailyPattern = piece; }
+    void PlayGetCaughtEffect(const glm::vec3& position);
+    // Developer shortcuts.
+    void DebugPlayerWin();
+    void DebugEnemyWin();
+
+    PlayMode GetPlayMode() const { return _playMode; }
+    bool HasWin() const { return _hasWin; }
+    PlayerBehaviour* GetCurPlayerBehaviour() const { return _curPlayerBehaviour.Get(); }
+    const std::vector<platform::Ref<PlayerBehaviour>>& GetAllPlayers() const { return _allPlayers; }
+    const std::vector<platform::Ref<PlayerBehaviour>>& GetPlayerOrder() const { return _playerOrderBy; }
+    PlayerBehaviour* GetLastAlivePlayer() const { return _lastAlivePlayer.Get(); }
+
+private:
+    RaceFlow* Flow();
+    RaceTrack* Track();
+    RaceNames* Names();
+    RaceShop* Shop();
+    ChaosEagle* Eagle() const;
+    int Stage();
+    PlayerBehaviour* Player() const;
+    // The pieces of the current track, read from the track builder where there is one; pieces already destroyed
+    // (a rebuilt track) are left out.
+    Pieces CurrentPieces();
+    // Spawn points of the first two pieces.
+    void BuildChaseSpawns(const Pieces& pieces);
+    void ShuffleSpawns();
+    // Runner i of _allPlayers: race spawn i - 1 below _nbPlayer, else chase spawn i - _nbPlayer.
+    glm::vec3 SpawnOf(int index);
+    glm::vec3 RaceSpawn(int index);
+    glm::vec3 EagleSpawn() const;
+    // The runners of the current mode, in update order: the eagle and the chaos runners, or the classic race's.
+    template <class F>
+    void ForEachRacer(F&& action);
+    // The AI chicks: the chaos runners but the player's.
+    template <class F>
+    void ForEachAIChick(F&& action);
+    void FreezeChicks();
+    void StartEndRoutine(platform::Routine routine);
+    void CancelDelayedStart();
+    platform::Routine EagleHeadStart();
+    void EquipEnemies();
+    void Dress(PlayerBehaviour& runner, const std::optional<ShopLook>& skin, const std::optional<ShopLook>& trail,
+               const std::optional<ShopLook>& tag);
+    void SetVisualScale(PlayerBehaviour* runner, float scale);
+
+    // Editor references.
+    platform::Ref<platform::SceneObject> _gameController;
+    platform::Ref<platform::SceneObject> _patternController;
+    platform::Ref<platform::SceneObject> _nameController;
+    std::vector<platform::Ref<PlayerBehaviour>> _playerBehaviours;
+    std::vector<platform::Ref<PlayerBehaviour>> _playerBehavioursChase;
+    std::vector<platform::Ref<platform::SceneObject>> _raceSpawns;
+    platform::Ref<platform::SceneObject> _eagleSpawns;
+    platform::Ref<platform::Text> _textPlayerRank;
+    platform::Ref<platform::Slider> _sliderPlayerZ;
+    platform::Ref<platform::SceneObject> _chasedEnemiesGo;
+    platform::Ref<platform::SceneObject> _raceEnemiesGo;
+    std::shared_ptr<platform::Material> _matPlayer1;
+    std::shared_ptr<platform::Material> _matPlayer2;
+    platform::Ref<PlayerBehaviour> _playerRef;
+    std::vector<platform::Ref<PlayerBehaviour>> _chickBehaviours;
+    platform::Ref<PlayerBehaviour> _eagle;
+    platform::Ref<platform::ParticleSystem> _getCaughtEffect;
+    platform::Ref<FinishLineBehaviour> _finishLine;
+
+    bool _chaseMode = true;
+    bool _controlNormal = true;
+    int _nbPlayer = 5;
+    int _nbChasePlayer = 5;
+    int _nbAllPlayer = 5;
+    std::vector<platform::Ref<PlayerBehaviour>> _allPlayers;
+    std::vector<platform::Ref<PlayerBehaviour>> _allChaosPlayers;
+    std::vector<platform::Ref<platform::SceneObject>> _chaseSpawns;
+    // The race spawns after entry 0, shuffled.
+    std::vector<platform::Ref<platform::SceneObject>> _shuffledRaceSpawns;
+    Pieces _patternSpawneds;
+    platform::Ref<PatternBehaviour> _dailyPattern;
+    std::vector<platform::Ref<PlayerBehaviour>> _playerOrderBy;
+    platform::Ref<PlayerBehaviour> _lastAlivePlayer;
+    float _disBetweenEagleAndPlayer = 0;
+    bool _hasWin = false;
+    platform::RoutineHandle _routine;
+    // The eagle mode's head start (the chicks' buffs stop and the player's eagle plays 3 s in).
+    platform::RoutineHandle _delayHandleInstance;
+    double _timer = 0;
+    PlayMode _playMode = PlayMode::normal;
+    platform::Ref<PlayerBehaviour> _curPlayerBehaviour;
+
+    RaceSeam<RaceFlow> _flowSeam;
+    RaceSeam<RaceTrack> _trackSeam;
+    RaceSeam<RaceNames> _namesSeam;
+    RaceSeam<RaceShop> _shopSeam;
+    RaceSeam<RunnerSkills> _skillsSeam;
+};

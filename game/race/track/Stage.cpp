@@ -1,0 +1,3 @@
+#include "game/race/track/Stage.h"
+
+SKYDASH_REGISTER_STRUCT(Stage);
