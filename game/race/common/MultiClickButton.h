@@ -21,5 +21,5 @@ public:
 private:
     // Unscaled time of the last tap.
     float _lastTap = 0;
-    int _tapCount = 0;
+    int _tapCount = 0;  ///< taps so far in the current burst
 };

@@ -39,7 +39,7 @@ public:
 private:
     inline static platform::Ref<FxController> _instance;
 
-    int _count = 0;
+    int _count = 0;  ///< the ring's length, taken at Init
     // The ring entry the next Emit takes.
     int _currentFxCoinGain = 0;
 };
