@@ -15,8 +15,8 @@ public:
 
     void OnPointerClick(const platform::PointerEventData& data) override;
 
-    int RequiredTapCount = 10;
-    float ResetTime = 1.0f;
+    int RequiredTapCount = 10;  ///< taps of one burst that fire the button
+    float ResetTime = 1.0f;     ///< seconds of unscaled time after a tap within which the next one counts
 
 private:
     // Unscaled time of the last tap.

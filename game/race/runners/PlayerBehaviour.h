@@ -233,10 +233,10 @@ protected:
     bool _winning = false;            ///< from Win until the next Play: no steering, no physics step
     bool _goingToTyrolienne = false;  ///< on the way to a zipline or riding it
     bool _onTyrolienne = false;       ///< riding the zipline (past the approach to its nearest point)
-    bool _tookTyrolienne = false;     ///< a zipline was taken and no new one is looked for until landing
-    bool _launchingAttack = false;    ///< the attack on a glass pane ahead has been fired
-    platform::RaycastHit _hit;        ///< the last cast's hit
-    platform::Ray _currentRay;        ///< the one ray every cast reuses
+    bool _tookTyrolienne = false;  ///< no zipline is looked for until the next landing, wall or climb, or the hop's end
+    bool _launchingAttack = false;  ///< the attack on a glass pane ahead has been fired
+    platform::RaycastHit _hit;      ///< the last cast's hit
+    platform::Ray _currentRay;      ///< the one ray every cast reuses
     // Pointer positions in viewport units (0 to 1 across the screen).
     glm::vec3 _mouseDownPosition{0.0f};      ///< the drag's anchor: where it went down, moved along by Move
     glm::vec3 _currentMousePosition{0.0f};   ///< where the pointer is held
@@ -255,14 +255,14 @@ protected:
     platform::Ref<platform::SceneObject> _lastGlass;     ///< the pane last broken, not attacked again
     // The worn figure's references (a RunnerSkin).
     platform::Ref<platform::Component> _skinRef;
-    float _curInitSpeed = 0;           ///< this race's start speed (skills applied for the player); boosts end at it
+    float _curInitSpeed = 0;           ///< this race's start speed (skills included); climbs and respawns reset to it
     bool _isEagle = false;             ///< an eagle of a chaos mode, the player's or the computer's
     float nerfLerp = 0;                ///< 0-1 share of the forward speed cut for one physics step; cleared after it
     float oriClimbSpeed = 0;           ///< climbing speed to restore after UpgradeClimbSpeed's step; 0 when none
     bool isUpgradeClimbSpeed = false;  ///< the next physics step climbs at 50
     float buffValue = 0;               ///< while startBuff: forward speed is _currentSpeed times (1 + buffValue)
     bool startBuff = false;            ///< the head-start buff is on
-    float _stayTimes = 0;              ///< seconds of game time spent within 0.05 of _stayPos (stuck watch)
+    float _stayTimes = 0;              ///< seconds of game time within 0.05 of _stayPos; past 2 the runner is lifted
     glm::vec3 _stayPos{0.0f};          ///< position at the previous CheckPosition
     float playerEagleLimitHeightSpeed = 0;  ///< speed the last jump boost's height used; 18 at most for the eagle
 

@@ -31,6 +31,7 @@ public:
     // system of child 1 and that of child 2.
     void OnValidate();
 
+    // The ring, one entry per index of each list: the entry's object, its particles, its wave, its "+N" text.
     std::vector<platform::Ref<platform::SceneObject>> _fxGains;
     std::vector<platform::Ref<platform::ParticleSystem>> _fxGainParticle;
     std::vector<platform::Ref<platform::ParticleSystem>> _fxGainWave;
