@@ -222,10 +222,10 @@ private:
     bool _isVivoVersion = false;  ///< the channel is "vivo"
     int _currentStage = 0;        ///< stage index, 0 for the first; the player sees index + 1
     PlayMode _playMode = PlayMode::normal;
-    bool _dailyRaceMode = false;    ///< the daily view is active (and a daily race is played from it)
-    bool _inGame = false;           ///< a race runs; the runners are driven only while it is set
-    bool _updateCam = false;        ///< the follow camera steps each physics step: from the menu until a race ends
-    bool _lost = false;             ///< the last classic or daily race ended below first: the next starts nerfed
+    bool _dailyRaceMode = false;  ///< the daily view is active (and a daily race is played from it)
+    bool _inGame = false;         ///< a race runs; the runners are driven only while it is set
+    bool _updateCam = false;      ///< the follow camera steps each physics step: from the menu until a race ends
+    bool _lost = false;           ///< the last classic or daily race was lost: the next one starts with the bots nerfed
     double _fixedDeltaTime = 0.02;  ///< seconds: the physics step read at Init, restored before races and menus
     bool _chestRoomOpened = false;  ///< the chest room was opened from the current end screen
     bool _popupShown = false;       ///< the chest room has already been shown for that end screen

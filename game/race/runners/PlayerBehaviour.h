@@ -233,10 +233,10 @@ protected:
     bool _winning = false;            ///< from Win until the next Play: no steering, no physics step
     bool _goingToTyrolienne = false;  ///< on the way to a zipline or riding it
     bool _onTyrolienne = false;       ///< riding the zipline (past the approach to its nearest point)
-    bool _tookTyrolienne = false;  ///< no zipline is looked for until the next landing, wall or climb, or the hop's end
-    bool _launchingAttack = false;  ///< the attack on a glass pane ahead has been fired
-    platform::RaycastHit _hit;      ///< the last cast's hit
-    platform::Ray _currentRay;      ///< the one ray every cast reuses
+    bool _tookTyrolienne = false;     ///< no new zipline until a landing, wall, climb or the hop's end
+    bool _launchingAttack = false;    ///< the attack on a glass pane ahead has been fired
+    platform::RaycastHit _hit;        ///< the last cast's hit
+    platform::Ray _currentRay;        ///< the one ray every cast reuses
     // Pointer positions in viewport units (0 to 1 across the screen).
     glm::vec3 _mouseDownPosition{0.0f};      ///< the drag's anchor: where it went down, moved along by Move
     glm::vec3 _currentMousePosition{0.0f};   ///< where the pointer is held
@@ -245,11 +245,11 @@ protected:
     std::array<glm::vec3, 3> _currentTyrolienneVectors{};
     glm::vec3 _nearestPointToTyrolienne{0.0f};  ///< the point of the zipline the approach heads for
     glm::vec3 _initPos{0.0f};                   ///< the spawn point, where a respawn without a platform goes
-    float _initXMax = 10;                       ///< _xMax as set, taken at Init: the bound on each side away from walls
+    float _initXMax = 10;                       ///< _xMax taken at Init: the bound on each side away from walls
     float _initJoystickLength = 0.1f;           ///< _joystickLength taken at Init; kept, not read
     float _initXSmoothness = 1;                 ///< _xSmoothness taken at Init; kept, not read
     float _initRotationLerp = 10;               ///< _rotationLerp taken at Init, restored when the pointer goes down
-    float _coefReduceSpeed = 0;  ///< 0-1 share of the forward speed the bots' catch-up rule cuts (1: stands)
+    float _coefReduceSpeed = 0;                 ///< 0-1 share of the forward speed the catch-up rule cuts (1: stands)
     platform::Ref<platform::SceneObject> _lastPlatform;  ///< surface last landed on or climbed: the respawn's place
     platform::Ref<platform::SceneObject> _lastBoost;     ///< source of the last boost; the same one twice boosts once
     platform::Ref<platform::SceneObject> _lastGlass;     ///< the pane last broken, not attacked again
