@@ -284,31 +284,36 @@ private:
     template <class F>
     static F TakeOldest(Queues<F>& queues, const std::string& action);
 
-    std::optional<Order> _order;
-    double timer = 1;
+    // Run state.
+    std::optional<Order> _order;  ///< the last points order list received; ReportIntegralAll reports it
+    double timer = 1;             ///< seconds of game time left until the task list's next beat
 
-    GameConfigCallback getGameConfigCallFun;
-    IntegralReportCallback getIntegralReportCallFun;
-    MobliePointsCallback getMobliePointsCallFun;
-    IntegralCallback getIntegralCallFun;
-    Queues<IntegralV2Callback> dicFunc;
-    IntegralOutOrderIdCallback integralOutOrderIdCallFun;
-    Queues<QuestionCallback> dicQuestionFunc;
-    CDKeyCallback cdKeyCallFun;
-    Queues<SurveyCallback> dicSurveyFunc;
-    ApkUpdateCallback apkUpdateCallback;
+    // Callbacks waiting for the channel layer's answer, held as the opening comment describes. Slots marked held
+    // stay set after an answer.
+    GameConfigCallback getGameConfigCallFun;          ///< InitGameConfig, SetOnNewConfigFectched
+    IntegralReportCallback getIntegralReportCallFun;  ///< ReportIntegralAll, SetIntegralReportCallback
+    MobliePointsCallback getMobliePointsCallFun;      ///< GetIntegralData, SetMobliePointsCallback
+    IntegralCallback getIntegralCallFun;              ///< OpenIntegralActivity, SetIntegralCallback
+    Queues<IntegralV2Callback> dicFunc;  ///< by call type ("3" products to "6" order state) or the set action
+    IntegralOutOrderIdCallback integralOutOrderIdCallFun;  ///< held: SetIntegralOutOrderIdCallback, every order id
+    Queues<QuestionCallback> dicQuestionFunc;              ///< by action: "close", "queryPopList", "downComplete"
+    CDKeyCallback cdKeyCallFun;                            ///< UseCDKey, GetCDKeyInfo
+    Queues<SurveyCallback> dicSurveyFunc;                  ///< by action, as dicQuestionFunc
+    ApkUpdateCallback apkUpdateCallback;                   ///< SetApkUpdateInfoCallBack
+    // By the report's action ("update", "getinfo", "login", "exchange", "report", "bind", "rankList", "aes"...).
     Queues<ReportUserDataCallback> reportUserDataCallback;
-    TextCallback dataCallFun;
-    OpenWebGLGameCallback openWebGLGameCallback;
-    PermissionCallback requestPermissionCallBack;
-    BoolCallback _surveyCallback;
-    AccountLevelCallback _accountLevelCallBack;
-    AccountInfoCallback _accountInfoCallBack;
-    std::map<std::string, std::vector<PushCallback>> _pushCallBack;
-    TextCallback _ulviraCallback;
-    UlviraInitCallBackInterface _initCallback;
+    TextCallback dataCallFun;                                        ///< GetServerTime
+    OpenWebGLGameCallback openWebGLGameCallback;                     ///< held: OpenWebGLGame
+    PermissionCallback requestPermissionCallBack;                    ///< RequestPermission
+    BoolCallback _surveyCallback;                                    ///< OpenQuestionnaire
+    AccountLevelCallback _accountLevelCallBack;                      ///< GetAccountLevel
+    AccountInfoCallback _accountInfoCallBack;                        ///< GetAccountInfo
+    std::map<std::string, std::vector<PushCallback>> _pushCallBack;  ///< by kind: "subscribe", "cancel"
+    TextCallback _ulviraCallback;                                    ///< held: UlviraGetAbConfig
+    UlviraInitCallBackInterface _initCallback;                       ///< UlviraSetInitCallback
+    // By destination path; a second callback for a waiting path is chained to the first.
     std::map<std::string, std::vector<UpLoadFileCallback>> _upLoadFileCallback;
-    BoxCallBack _boxCallBack;
+    BoxCallBack _boxCallBack;  ///< held: SetBoxCallBack
 };
 
 }  // namespace Zq

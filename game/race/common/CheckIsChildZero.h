@@ -21,8 +21,8 @@ public:
     // otherwise; then the layout of this object is computed again.
     void Check();
 
-    platform::Ref<platform::SceneObject> Title;
-    std::vector<platform::Ref<platform::SceneObject>> listChilds;
+    platform::Ref<platform::SceneObject> Title;                    ///< the group's title, shown with the group
+    std::vector<platform::Ref<platform::SceneObject>> listChilds;  ///< the entries Check counts
 
 private:
     // The vertical layout of its own object, taken the first time it is needed.

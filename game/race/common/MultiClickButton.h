@@ -15,11 +15,11 @@ public:
 
     void OnPointerClick(const platform::PointerEventData& data) override;
 
-    int RequiredTapCount = 10;
-    float ResetTime = 1.0f;
+    int RequiredTapCount = 10;  ///< taps of one burst that fire the button
+    float ResetTime = 1.0f;     ///< seconds of unscaled time after a tap within which the next one counts
 
 private:
     // Unscaled time of the last tap.
     float _lastTap = 0;
-    int _tapCount = 0;
+    int _tapCount = 0;  ///< taps so far in the current burst
 };

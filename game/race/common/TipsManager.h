@@ -42,7 +42,7 @@ private:
     platform::Ref<platform::CanvasGroup> _canvasGroup;
     platform::Ref<platform::Canvas> _canvas;
     platform::Ref<platform::Text> _txtInfo;
-    platform::Ref<platform::Camera> _uiCamera;
+    platform::Ref<platform::Camera> _uiCamera;  ///< draws the toast layer; enabled only while a toast shows
     // Seconds the current toast has been shown.
     float _curCountDownTime = 0;
 };

@@ -186,8 +186,8 @@ void PlayerController::StartEndRoutine(platform::Routine routine) {
 }
 
 void PlayerController::CancelDelayedStart() {
-    StopRoutine(_delayHandleInstance);
-    _delayHandleInstance = {};
+    StopRoutine(_eagleHeadStart);
+    _eagleHeadStart = {};
 }
 
 // --- race set-up ---
@@ -293,7 +293,7 @@ void PlayerController::Play(PlayMode mode) {
         player->SetSphereCollider(0.6f);
     }
     ForEachAIChick([](PlayerBehaviour& chick) { chick.StartBuff(platform::Random::Range(2.5f, 4.5f)); });
-    _delayHandleInstance = StartRoutine(EagleHeadStart());
+    _eagleHeadStart = StartRoutine(EagleHeadStart());
 }
 
 platform::Routine PlayerController::EagleHeadStart() {
@@ -309,7 +309,7 @@ void PlayerController::BeforePlay() {
 void PlayerController::Reset(const Pieces& pieces, bool daily) {
     StopAllRoutines();
     _routine = {};
-    _delayHandleInstance = {};
+    _eagleHeadStart = {};
     const int stage = Stage();
     _patternSpawneds = stage < 2 ? Pieces{} : pieces;
     if (stage == 2) {

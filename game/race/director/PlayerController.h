@@ -132,46 +132,53 @@ private:
 
     // Editor references.
     platform::Ref<platform::SceneObject> _gameController;
-    platform::Ref<platform::SceneObject> _patternController;
-    platform::Ref<platform::SceneObject> _nameController;
+    platform::Ref<platform::SceneObject> _patternController;  ///< the track builder
+    platform::Ref<platform::SceneObject> _nameController;     ///< the bots' names
+    // The classic race's runners: entry 0 is the player's, the others race bots.
     std::vector<platform::Ref<PlayerBehaviour>> _playerBehaviours;
+    // The chasing bots, who join the classic race from stage index 2 on.
     std::vector<platform::Ref<PlayerBehaviour>> _playerBehavioursChase;
+    // Start points: entry 0 the player's, the others the race bots'.
     std::vector<platform::Ref<platform::SceneObject>> _raceSpawns;
-    platform::Ref<platform::SceneObject> _eagleSpawns;
-    platform::Ref<platform::Text> _textPlayerRank;
-    platform::Ref<platform::Slider> _sliderPlayerZ;
-    platform::Ref<platform::SceneObject> _chasedEnemiesGo;
-    platform::Ref<platform::SceneObject> _raceEnemiesGo;
-    std::shared_ptr<platform::Material> _matPlayer1;
-    std::shared_ptr<platform::Material> _matPlayer2;
-    platform::Ref<PlayerBehaviour> _playerRef;
+    platform::Ref<platform::SceneObject> _eagleSpawns;      ///< the computer eagle's start
+    platform::Ref<platform::Text> _textPlayerRank;          ///< the player's place label
+    platform::Ref<platform::Slider> _sliderPlayerZ;         ///< progress: the runner's z over the finish's
+    platform::Ref<platform::SceneObject> _chasedEnemiesGo;  ///< holder of the chasing bots
+    platform::Ref<platform::SceneObject> _raceEnemiesGo;    ///< holder of the race bots
+    std::shared_ptr<platform::Material> _matPlayer1;        ///< bracelet material handed to every EquipSkin
+    std::shared_ptr<platform::Material> _matPlayer2;        ///< the second bracelet material
+    platform::Ref<PlayerBehaviour> _playerRef;              ///< the menu's display-only preview runner
+    // The chaos modes' runners: entry 0 is the player's, the others computer chicks.
     std::vector<platform::Ref<PlayerBehaviour>> _chickBehaviours;
-    platform::Ref<PlayerBehaviour> _eagle;
-    platform::Ref<platform::ParticleSystem> _getCaughtEffect;
+    platform::Ref<PlayerBehaviour> _eagle;                     ///< the computer eagle (an EagleBehaviour)
+    platform::Ref<platform::ParticleSystem> _getCaughtEffect;  ///< played where a chick is caught
     platform::Ref<FinishLineBehaviour> _finishLine;
 
-    bool _chaseMode = true;
-    bool _controlNormal = true;
-    int _nbPlayer = 5;
-    int _nbChasePlayer = 5;
-    int _nbAllPlayer = 5;
+    // Run state.
+    bool _chaseMode = true;      ///< the chasing bots take part
+    bool _controlNormal = true;  ///< the player's steering variant (SwitchABTestControl flips it)
+    int _nbPlayer = 5;           ///< count of _playerBehaviours (player included)
+    int _nbChasePlayer = 5;      ///< count of _playerBehavioursChase
+    int _nbAllPlayer = 5;        ///< count of _allPlayers
+    // _playerBehaviours followed by _playerBehavioursChase; the player's runner is entry 0.
     std::vector<platform::Ref<PlayerBehaviour>> _allPlayers;
-    std::vector<platform::Ref<PlayerBehaviour>> _allChaosPlayers;
+    std::vector<platform::Ref<PlayerBehaviour>> _allChaosPlayers;  ///< _chickBehaviours as a list
+    // The chasing bots' start points: those of the first two pieces, or of the daily piece; shuffled each race.
     std::vector<platform::Ref<platform::SceneObject>> _chaseSpawns;
     // The race spawns after entry 0, shuffled.
     std::vector<platform::Ref<platform::SceneObject>> _shuffledRaceSpawns;
-    Pieces _patternSpawneds;
-    platform::Ref<PatternBehaviour> _dailyPattern;
-    std::vector<platform::Ref<PlayerBehaviour>> _playerOrderBy;
-    platform::Ref<PlayerBehaviour> _lastAlivePlayer;
-    float _disBetweenEagleAndPlayer = 0;
-    bool _hasWin = false;
-    platform::RoutineHandle _routine;
+    Pieces _patternSpawneds;                        ///< the current track's pieces; none below stage index 2
+    platform::Ref<PatternBehaviour> _dailyPattern;  ///< the daily race's piece, set by the daily race
+    std::vector<platform::Ref<PlayerBehaviour>> _playerOrderBy;  ///< the runners as last ranked, first first
+    platform::Ref<PlayerBehaviour> _lastAlivePlayer;             ///< the chick the computer eagle hunts
+    float _disBetweenEagleAndPlayer = 0;  ///< chick mode: z units from the eagle to the player (under 30 warns)
+    bool _hasWin = false;                 ///< the chaos race is decided; no further result until Play
+    platform::RoutineHandle _routine;     ///< the running end-of-race routine of a runner
     // The eagle mode's head start (the chicks' buffs stop and the player's eagle plays 3 s in).
-    platform::RoutineHandle _delayHandleInstance;
-    double _timer = 0;
+    platform::RoutineHandle _eagleHeadStart;
+    double _timer = 0;  ///< game time in seconds of the last ranking
     PlayMode _playMode = PlayMode::normal;
-    platform::Ref<PlayerBehaviour> _curPlayerBehaviour;
+    platform::Ref<PlayerBehaviour> _curPlayerBehaviour;  ///< the player's runner of the current mode
 
     RaceSeam<RaceFlow> _flowSeam;
     RaceSeam<RaceTrack> _trackSeam;

@@ -31,5 +31,6 @@ public:
 
     // Empty: nothing is asked and the clock takes the device time at once.
     std::string TrustedTimeUrl;
+    // Set: taken as the page's date header, answered at the next frame, and no request is made.
     std::optional<std::string> DateHeaderOverride;
 };

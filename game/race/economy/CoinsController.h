@@ -74,8 +74,8 @@ private:
 
     inline static platform::Ref<CoinsController> _instance;
 
-    int32_t _currentCoins = 0;
-    // Price of one extra daily-race try.
+    int32_t _currentCoins = 0;  ///< the balance in coins, as stored
+    // Editor value: price in coins of one extra daily-race try.
     int32_t _dailyTryPrice = 500;
-    std::vector<platform::Ref<CurrencyCounterBehaviour>> _counterBehaviours;
+    std::vector<platform::Ref<CurrencyCounterBehaviour>> _counterBehaviours;  ///< the counters that show the balance
 };

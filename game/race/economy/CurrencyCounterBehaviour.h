@@ -28,5 +28,5 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    bool _rebuildLayout = false;
+    bool _rebuildLayout = false;  ///< the text changed: lay out this row and its parent after the frame
 };

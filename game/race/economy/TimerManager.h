@@ -60,7 +60,7 @@ public:
         double CountDownTime = 0;
         // The owner's callable, with the deletion of the key first.
         std::function<void()> TimeupCallback;
-        TimeText TimeHandler;
+        TimeText TimeHandler;  ///< given the time left as "mm:ss" each frame
 
         // Adds the seconds to the time left and moves the stored end time by as much (nothing is written when the
         // key holds no readable end time).

@@ -201,40 +201,44 @@ private:
 
     inline static platform::Ref<GameController> _instance;
 
-    // Editor values and references.
-    bool _isVessaVersion = false;
-    bool _isUnlockAllItems = false;
-    platform::Ref<PlayerController> _playerController;
-    platform::Ref<platform::SceneObject> _patternController;
-    platform::Ref<platform::SceneObject> _uiController;
-    platform::Ref<platform::SceneObject> _cameraController;
-    platform::Ref<platform::SceneObject> _chestRoomWrapper;
-    platform::Ref<platform::SceneObject> _coinsController;
-    platform::Ref<platform::SceneObject> _dailyRaceController;
-    platform::Ref<platform::Camera> _textureCamera;
-    platform::Ref<platform::SceneObject> pushItemObj;
-    platform::Ref<platform::SceneObject> specialNotice;
-    platform::Ref<platform::SceneObject> enemiesNode;
+    // Editor values.
+    bool _isVessaVersion = false;    ///< the lucky-draw panel and its notices are on
+    bool _isUnlockAllItems = false;  ///< developer switch: every shop item unlocked and 8000 coins, once at start
 
-    bool _isVivoVersion = false;
-    int _currentStage = 0;
+    // Editor references.
+    platform::Ref<PlayerController> _playerController;        ///< the race director
+    platform::Ref<platform::SceneObject> _patternController;  ///< the track builder
+    platform::Ref<platform::SceneObject> _uiController;       ///< the screens
+    platform::Ref<platform::SceneObject> _cameraController;   ///< the follow camera
+    platform::Ref<platform::SceneObject> _chestRoomWrapper;
+    platform::Ref<platform::SceneObject> _coinsController;  ///< the coin wallet
+    platform::Ref<platform::SceneObject> _dailyRaceController;
+    platform::Ref<platform::Camera> _textureCamera;    ///< renders the player's figure into a texture for the UI
+    platform::Ref<platform::SceneObject> pushItemObj;  ///< the menu's push item: scale 0 below stage index 2, else 1.6
+    platform::Ref<platform::SceneObject> specialNotice;  ///< a notice CloseSpecialNotice hides
+    platform::Ref<platform::SceneObject> enemiesNode;    ///< holder of every bot; hidden in the menu
+
+    // Run state.
+    bool _isVivoVersion = false;  ///< the channel is "vivo"
+    int _currentStage = 0;        ///< stage index, 0 for the first; the player sees index + 1
     PlayMode _playMode = PlayMode::normal;
-    bool _dailyRaceMode = false;
-    bool _inGame = false;
-    bool _updateCam = false;
-    bool _lost = false;
-    double _fixedDeltaTime = 0.02;
-    bool _chestRoomOpened = false;
-    bool _popupShown = false;
+    bool _dailyRaceMode = false;  ///< the daily view is active (and a daily race is played from it)
+    bool _inGame = false;         ///< a race runs; the runners are driven only while it is set
+    bool _updateCam = false;      ///< the follow camera steps each physics step: from the menu until a race ends
+    bool _lost = false;           ///< the last classic or daily race was lost: the next one starts with the bots nerfed
+    double _fixedDeltaTime = 0.02;  ///< seconds: the physics step read at Init, restored before races and menus
+    bool _chestRoomOpened = false;  ///< the chest room was opened from the current end screen
+    bool _popupShown = false;       ///< the chest room has already been shown for that end screen
     // Set by LaunchGame, cleared when the menu shows again.
     bool _launching = false;
     // Play ran for the current launch.
     bool _playStarted = false;
-    bool _dailyChanceAdPending = false;
-    float _fps = 60;
-    double _timerFps = 0;
-    double _totalUnscaledDeltaTime = 0;
-    int64_t _frameCounter = 0;
+    bool _dailyChanceAdPending = false;  ///< RewardedDailyChance's advert plays; presses are ignored
+    // The frame-rate counter, read once a second of game time.
+    float _fps = 60;                     ///< whole frames per unscaled second at the last reading
+    double _timerFps = 0;                ///< game time in seconds of the next reading
+    double _totalUnscaledDeltaTime = 0;  ///< unscaled seconds of the frames counted since the last reading
+    int64_t _frameCounter = 0;           ///< frames counted since the last reading
 
     platform::Signal<> _triggerEggHandler;
 

@@ -43,8 +43,8 @@ void GameModeItem::SetShown(const Ref<platform::Button>& button, bool shown) {
 }
 
 void GameModeItem::Init() {
-    if (_wired) return;
-    _wired = true;
+    if (_handlersAdded) return;
+    _handlersAdded = true;
     const Ref<GameModeItem> self(this);
     for (const Ref<platform::Button>* button :
          {&_btnStartChaosMode, &_btnStartDailyMode, &_btnCoinStartDailyMode, &_btnVideoStartDailyMode,
@@ -66,8 +66,8 @@ void GameModeItem::Init() {
 void GameModeItem::Show() {
     Object().SetActive(true);
     ShowKeys();
-    StopRoutine(_dailyButtons);
-    _dailyButtons = StartRoutine(DailyButtonRoutine());
+    StopRoutine(_dailyButtonRoutine);
+    _dailyButtonRoutine = StartRoutine(DailyButtonRoutine());
 }
 
 void GameModeItem::Hide() {

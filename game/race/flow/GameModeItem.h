@@ -48,17 +48,19 @@ private:
     void ShowKeys();
     static void SetShown(const platform::Ref<platform::Button>& button, bool shown);
 
-    platform::Ref<platform::Button> _btnStartChaosMode;
-    platform::Ref<platform::Button> _btnStartDailyMode;
-    platform::Ref<platform::Button> _btnCoinStartDailyMode;
-    platform::Ref<platform::Button> _btnVideoStartDailyMode;
-    platform::Ref<platform::Button> _btnCoinSkipStartDailyMode;
-    platform::Ref<platform::Button> _btnVideoSkipStartDailyMode;
-    std::vector<platform::Ref<platform::Image>> _imgKeys;
+    // Editor references.
+    platform::Ref<platform::Button> _btnStartChaosMode;           ///< opens the random-match panel
+    platform::Ref<platform::Button> _btnStartDailyMode;           ///< the free daily try
+    platform::Ref<platform::Button> _btnCoinStartDailyMode;       ///< a daily try for 500 coins
+    platform::Ref<platform::Button> _btnVideoStartDailyMode;      ///< a daily try for an advert
+    platform::Ref<platform::Button> _btnCoinSkipStartDailyMode;   ///< skip the day for 2500 coins
+    platform::Ref<platform::Button> _btnVideoSkipStartDailyMode;  ///< skip the day for an advert
+    std::vector<platform::Ref<platform::Image>> _imgKeys;  ///< image i is on while i is below the chest-room keys
     std::shared_ptr<platform::Sprite> _sp_KeyOn;
     std::shared_ptr<platform::Sprite> _sp_KeyOff;
     platform::Ref<platform::Button> _btnStartClassic;
 
-    platform::RoutineHandle _dailyButtons;
-    bool _wired = false;
+    // Run state.
+    platform::RoutineHandle _dailyButtonRoutine;  ///< shows the one daily button that fits, once the race is set up
+    bool _handlersAdded = false;                  ///< Init added the click handlers (once only)
 };

@@ -48,21 +48,23 @@ protected:
 private:
     platform::Routine DelayPlay();
 
-    platform::Ref<PlayerBehaviour> _targetEnemy;
-    float _addCatupSpeed = 0;
-    bool _isPlaying = false;
-    // The speed before it held back behind an overtaken target.
-    float _originalSpeed = 0;
-    bool _isFrontTarget = false;
-    glm::vec3 _initPosition{0.0f};
-    float _curCatchTime = 0;
-    platform::Ref<PlayerBehaviour> _lastTargetEnemy;
-    platform::Signal<> _eagleWinHandler;
-    platform::RoutineHandle delayPlay;
-    // Shadowing the player's chick: 1 once it happened this race, the seconds spent and the seconds it lasts.
-    int _chance = 0;
-    float _chanceTime = 0;
-    float ChanceTime = 0;
-    float _hoverAxisX = 0;
-    bool _isHoverRight = false;
+    // Editor values.
+    float _addCatupSpeed = 0;  ///< kept for the scenes; not read
+
+    // Run state.
+    platform::Ref<PlayerBehaviour> _targetEnemy;      ///< the chick hunted, named by the race director
+    bool _isPlaying = false;                          ///< past the start delay and not yet won
+    float _originalSpeed = 0;                         ///< the speed before it held back behind an overtaken target
+    bool _isFrontTarget = false;                      ///< holding back: more than 5 units ahead of the target
+    glm::vec3 _initPosition{0.0f};                    ///< the spawn point; back there when 60 units ahead of the player
+    float _curCatchTime = 0;                          ///< seconds of game time hunting the same computer chick
+    platform::Ref<PlayerBehaviour> _lastTargetEnemy;  ///< the target of the previous frame
+    platform::Signal<> _eagleWinHandler;              ///< raised once when it catches the player's chick
+    platform::RoutineHandle delayPlay;                ///< the running start delay
+    // Shadowing the player's chick, once a race.
+    int _chance = 0;             ///< 1 once the shadowing happened this race
+    float _chanceTime = 0;       ///< seconds of game time spent shadowing
+    float ChanceTime = 0;        ///< seconds the shadowing lasts, drawn at Play
+    float _hoverAxisX = 0;       ///< kept for the scenes; not read
+    bool _isHoverRight = false;  ///< the hover drifts left (off: right); it turns with the chick 4 units the other way
 };

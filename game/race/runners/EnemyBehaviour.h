@@ -57,19 +57,18 @@ protected:
     // The stage index of the game flow, 0 without one.
     int Stage();
 
-    platform::Ref<platform::Text> _textRank;
-    platform::Ref<platform::Text> _textName;
-    // The steering offset chosen at take-off; it stands in for the player's drag.
+    // Editor references.
+    platform::Ref<platform::Text> _textRank;  ///< place label above the bot
+    platform::Ref<platform::Text> _textName;  ///< name label; SetName leaves it empty
+
+    // Run state.
+    // The steering offset chosen at take-off, in viewport units like the player's drag, which it stands in for.
     glm::vec3 _currentMovementMousePosition{0.0f};
-    // Game time the current wall run began.
-    float _wallJumpTimer = 0;
-    // The catch-up rule is on (the classic race's bots).
-    bool _chaseMode = false;
-    // The stronger catch-up rule of easy races.
-    bool _nerfFirstStages = false;
-    int _lastPlace = -1;
-    float _nerfCoef = 2;
-    // Position at the previous stuck check, and the time spent without moving since.
-    glm::vec3 _curPos{0.0f};
-    float _restTimes = 0;
+    float _wallJumpTimer = 0;       ///< game time in seconds at which the current wall run began
+    bool _chaseMode = false;        ///< the catch-up rule is on (the classic race's bots)
+    bool _nerfFirstStages = false;  ///< the stronger catch-up rule: below stage index 6, and after a loss
+    int _lastPlace = -1;            ///< place the label shows; -1 before the first of a race
+    float _nerfCoef = 2;            ///< factor of the stronger rule: 4 below stage index 4, else 2 (set at Play)
+    glm::vec3 _curPos{0.0f};        ///< position at the previous stuck check
+    float _restTimes = 0;           ///< seconds of game time spent within 0.05 of _curPos (stuck watch)
 };

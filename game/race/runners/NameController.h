@@ -44,6 +44,6 @@ private:
 
     void Refill();
 
-    std::vector<std::string> _nameList;
-    std::vector<std::string> _nameAvailable;
+    std::vector<std::string> _nameList;       ///< the nickname table, in its fixed order
+    std::vector<std::string> _nameAvailable;  ///< the shuffled names not handed out yet
 };

@@ -177,86 +177,94 @@ protected:
     platform::Routine Hop();
     platform::Routine EndOfRace(bool win, platform::Ref<platform::SceneObject> target);
 
-    // Editor values (the ones set at construction are the defaults).
-    float _initSpeed = 4;
-    float _maxSpeed = 8;
-    float _coefBoost = 1.2f;
-    float _climbingSpeed = 4;
-    float _xSmoothness = 1;
-    float _xSpeed = 1;
-    float _rotationLerp = 1;
-    float _rotationMax = 25;
-    float _joystickLength = 0.1f;
-    float _xMax = 10;
-    float _xMin = -10;
-    float _jumpForce = 4;
-    glm::vec3 _jumpVector{0.0f, 1.0f, 0.0f};
-    glm::vec3 _chickJumpVector{0.0f, 1.0f, 0.0f};
-    float _yToDie = -7;
-    float _holdDownDecceleration = 0.9f;
-    bool _isPlayer = false;
-    platform::Ref<platform::Rigidbody> _rigidbody;
-    platform::Ref<platform::SceneObject> _playerVisual;
-    platform::Ref<platform::SceneObject> _currentSkinGo;
-    platform::Ref<platform::SceneObject> _crownGo;
-    platform::Ref<platform::SceneObject> _arrowGo;
-    platform::Ref<platform::Animator> _animator;
-    platform::Ref<platform::Camera> _mainCamera;
-    uint32_t _groundLayer = 0;
-    uint32_t _jumpOverLayer = 0;
-    uint32_t _tyrolienneLayer = 0;
-    uint32_t _glassLayer = 0;
-    std::vector<platform::Ref<platform::ParticleSystem>> _particleSystems;
-    platform::Ref<platform::ParticleSystem> _particleSystemWin;
-    platform::Ref<platform::SceneObject> _breakingGlassGO;
-    platform::Ref<platform::ParticleSystem> _getCaughtEffect;
-    bool _isReference = false;
-    platform::Ref<platform::SceneObject> FinishLane;
+    // Editor values (the ones set at construction are the defaults). Distances are world units, speeds world units
+    // per second of game time.
+    float _initSpeed = 4;                     ///< forward speed at a race's start, before the skills adjust it
+    float _maxSpeed = 8;                      ///< cap of the forward speed under boosts
+    float _coefBoost = 1.2f;                  ///< factor one boost multiplies the forward speed by
+    float _climbingSpeed = 4;                 ///< upward speed while climbing; Play sets 6 (9 for the player's eagle)
+    float _xSmoothness = 1;                   ///< scales the drag into the sideways target offset
+    float _xSpeed = 1;                        ///< per second: share of the way to the sideways target covered
+    float _rotationLerp = 1;                  ///< per second: share of the way the visual turns toward its target
+    float _rotationMax = 25;                  ///< degrees: the visual's largest turn while steering
+    float _joystickLength = 0.1f;             ///< viewport widths: half the drag beyond which the anchor follows
+    float _xMax = 10;                         ///< right bound of x; the side rays move it next to a wall
+    float _xMin = -10;                        ///< left bound of x; the side rays move it next to a wall
+    float _jumpForce = 4;                     ///< size of every jump impulse
+    glm::vec3 _jumpVector{0.0f, 1.0f, 0.0f};  ///< direction of the jump impulses
+    glm::vec3 _chickJumpVector{0.0f, 1.0f, 0.0f};  ///< direction of a chick's catch-up jump (ChickAddBoost)
+    float _yToDie = -7;                            ///< world y below which the runner respawns
+    float _holdDownDecceleration = 0.9f;           ///< factor the drag decays by each frame while nothing touches
+    bool _isPlayer = false;                        ///< the player's runner (skills, camera, colliders)
+    bool _isReference = false;                     ///< a display-only figure (the menu's preview): updates do nothing
+    // Layer masks of the ray casts.
+    uint32_t _groundLayer = 0;      ///< track surfaces and walls
+    uint32_t _jumpOverLayer = 0;    ///< jump-over obstacles and sliders
+    uint32_t _tyrolienneLayer = 0;  ///< ziplines
+    uint32_t _glassLayer = 0;       ///< glass panes
 
+    // Editor references.
+    platform::Ref<platform::Rigidbody> _rigidbody;  ///< the runner's body; OnCreate takes the object's own if unset
+    platform::Ref<platform::SceneObject> _playerVisual;   ///< child that carries the skin and turns while steering
+    platform::Ref<platform::SceneObject> _currentSkinGo;  ///< the worn skin figure under _playerVisual (EquipSkin)
+    platform::Ref<platform::SceneObject> _crownGo;        ///< shown for first place
+    platform::Ref<platform::SceneObject> _arrowGo;        ///< target arrow of the chaos modes
+    platform::Ref<platform::Animator> _animator;          ///< the worn figure's animator (EquipSkin replaces it)
+    platform::Ref<platform::Camera> _mainCamera;          ///< turns the pointer into viewport units
+    // Effects by index: 0 boost and zipline, 1 and 6 boost, 2 fast jump or boost, 3 running, 4 landing, 5 and 7 wall
+    // jump right and left, 8 every jump impulse.
+    std::vector<platform::Ref<platform::ParticleSystem>> _particleSystems;
+    platform::Ref<platform::ParticleSystem> _particleSystemWin;  ///< played by Win
+    platform::Ref<platform::SceneObject> _breakingGlassGO;       ///< effect restarted when a pane breaks
+    platform::Ref<platform::ParticleSystem> _getCaughtEffect;    ///< played where this chick is caught
+    platform::Ref<platform::SceneObject> FinishLane;  ///< where ArriveFinish puts the runner (developer shortcut)
+
+    // Run state.
     PlayerState _currentState = PlayerState::STANBY;
-    float _currentSpeed = 0;
-    int _currentPlace = 1;
-    platform::Ref<platform::BoxCollider> _smallCollider;
-    platform::Ref<platform::BoxCollider> _bigCollider;
-    bool _isDead = false;
-    bool _wallJumpingRight = false;
-    bool _isGoingForward = false;
-    bool _canRotate = true;
-    bool _stopMoving = false;
-    bool _winning = false;
-    bool _goingToTyrolienne = false;
-    bool _onTyrolienne = false;
-    bool _tookTyrolienne = false;
-    bool _launchingAttack = false;
-    platform::RaycastHit _hit;
-    platform::Ray _currentRay;
-    glm::vec3 _mouseDownPosition{0.0f};
-    glm::vec3 _currentMousePosition{0.0f};
-    glm::vec3 _movementMousePosition{0.0f};
+    float _currentSpeed = 0;  ///< forward speed now: the start speed times the boosts, capped at _maxSpeed
+    int _currentPlace = 1;    ///< 1 for first
+    platform::Ref<platform::BoxCollider> _smallCollider;  ///< the player's first box: on, but for the eagle
+    platform::Ref<platform::BoxCollider> _bigCollider;    ///< the player's second box: on for the eagle only
+    bool _isDead = false;                                 ///< frozen: no updates until Play or Init
+    bool _wallJumpingRight = false;                       ///< the wall being run along is on the runner's right
+    bool _isGoingForward = false;                         ///< the physics step imposes the forward speed
+    bool _canRotate = true;                               ///< the visual turns with the steering (not along a wall)
+    bool _stopMoving = false;                             ///< StopMoving holds the runner still
+    bool _winning = false;            ///< from Win until the next Play: no steering, no physics step
+    bool _goingToTyrolienne = false;  ///< on the way to a zipline or riding it
+    bool _onTyrolienne = false;       ///< riding the zipline (past the approach to its nearest point)
+    bool _tookTyrolienne = false;     ///< no new zipline until a landing, wall, climb or the hop's end
+    bool _launchingAttack = false;    ///< the attack on a glass pane ahead has been fired
+    platform::RaycastHit _hit;        ///< the last cast's hit
+    platform::Ray _currentRay;        ///< the one ray every cast reuses
+    // Pointer positions in viewport units (0 to 1 across the screen).
+    glm::vec3 _mouseDownPosition{0.0f};      ///< the drag's anchor: where it went down, moved along by Move
+    glm::vec3 _currentMousePosition{0.0f};   ///< where the pointer is held
+    glm::vec3 _movementMousePosition{0.0f};  ///< the drag: held position minus anchor, decaying once released
     // Start, end, and the unit direction from start to end.
     std::array<glm::vec3, 3> _currentTyrolienneVectors{};
-    glm::vec3 _nearestPointToTyrolienne{0.0f};
-    glm::vec3 _initPos{0.0f};
-    float _initXMax = 10;
-    float _initJoystickLength = 0.1f;
-    float _initXSmoothness = 1;
-    float _initRotationLerp = 10;
-    float _coefReduceSpeed = 0;
-    platform::Ref<platform::SceneObject> _lastPlatform;
-    platform::Ref<platform::SceneObject> _lastBoost;
-    platform::Ref<platform::SceneObject> _lastGlass;
+    glm::vec3 _nearestPointToTyrolienne{0.0f};  ///< the point of the zipline the approach heads for
+    glm::vec3 _initPos{0.0f};                   ///< the spawn point, where a respawn without a platform goes
+    float _initXMax = 10;                       ///< _xMax taken at Init: the bound on each side away from walls
+    float _initJoystickLength = 0.1f;           ///< _joystickLength taken at Init; kept, not read
+    float _initXSmoothness = 1;                 ///< _xSmoothness taken at Init; kept, not read
+    float _initRotationLerp = 10;               ///< _rotationLerp taken at Init, restored when the pointer goes down
+    float _coefReduceSpeed = 0;                 ///< 0-1 share of the forward speed the catch-up rule cuts (1: stands)
+    platform::Ref<platform::SceneObject> _lastPlatform;  ///< surface last landed on or climbed: the respawn's place
+    platform::Ref<platform::SceneObject> _lastBoost;     ///< source of the last boost; the same one twice boosts once
+    platform::Ref<platform::SceneObject> _lastGlass;     ///< the pane last broken, not attacked again
     // The worn figure's references (a RunnerSkin).
     platform::Ref<platform::Component> _skinRef;
-    float _curInitSpeed = 0;
-    bool _isEagle = false;
-    float nerfLerp = 0;
-    float oriClimbSpeed = 0;
-    bool isUpgradeClimbSpeed = false;
-    float buffValue = 0;
-    bool startBuff = false;
-    float _stayTimes = 0;
-    glm::vec3 _stayPos{0.0f};
-    float playerEagleLimitHeightSpeed = 0;
+    float _curInitSpeed = 0;           ///< this race's start speed (skills included); climbs and respawns reset to it
+    bool _isEagle = false;             ///< an eagle of a chaos mode, the player's or the computer's
+    float nerfLerp = 0;                ///< 0-1 share of the forward speed cut for one physics step; cleared after it
+    float oriClimbSpeed = 0;           ///< climbing speed to restore after UpgradeClimbSpeed's step; 0 when none
+    bool isUpgradeClimbSpeed = false;  ///< the next physics step climbs at 50
+    float buffValue = 0;               ///< while startBuff: forward speed is _currentSpeed times (1 + buffValue)
+    bool startBuff = false;            ///< the head-start buff is on
+    float _stayTimes = 0;              ///< seconds of game time within 0.05 of _stayPos; past 2 the runner is lifted
+    glm::vec3 _stayPos{0.0f};          ///< position at the previous CheckPosition
+    float playerEagleLimitHeightSpeed = 0;  ///< speed the last jump boost's height used; 18 at most for the eagle
 
     RaceSeam<RunnerSkills> _skills;
     RaceSeam<RaceCamera> _camera;

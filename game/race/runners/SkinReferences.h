@@ -51,16 +51,17 @@ protected:
     void OnCreate() override;
 
 private:
-    platform::Ref<platform::SceneObject> _leftHand;
-    platform::Ref<platform::SceneObject> _rightHand;
-    platform::Ref<platform::SkinnedMeshRenderer> _skinnedMeshRenderer;
+    platform::Ref<platform::SceneObject> _leftHand;                     ///< where the left bracelet is made
+    platform::Ref<platform::SceneObject> _rightHand;                    ///< where the right bracelet is made
+    platform::Ref<platform::SkinnedMeshRenderer> _skinnedMeshRenderer;  ///< the body, whose slots take the tag
+    // The bracelets EquipTrail made; the next call replaces them.
     platform::Ref<platform::SceneObject> _currentLeftBracelet;
     platform::Ref<platform::SceneObject> _currentRightBracelet;
-    std::vector<platform::Ref<platform::SceneObject>> _tempGoToDesactivate;
-    platform::Ref<platform::TrailRenderer> _trailEffect;
+    std::vector<platform::Ref<platform::SceneObject>> _tempGoToDesactivate;  ///< parts TempChestRoom shows or hides
+    platform::Ref<platform::TrailRenderer> _trailEffect;                     ///< switched on when a race starts
     // -1 the body's last slot, 0 or more that slot, -2 or less none of the body's slots.
     int _tagIndex = -1;
-    glm::vec3 _braceletScale{1.0f};
-    platform::Ref<platform::MeshRenderer> _customTag;
-    int _customTagIndex = 0;
+    glm::vec3 _braceletScale{1.0f};                    ///< local scale each bracelet takes
+    platform::Ref<platform::MeshRenderer> _customTag;  ///< a tag renderer of its own, used when _tagIndex is -2 or less
+    int _customTagIndex = 0;                           ///< _customTag's material slot that takes the tag
 };

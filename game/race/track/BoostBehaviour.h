@@ -22,5 +22,5 @@ protected:
 private:
     void BoostRunnerOf(platform::SceneObject* object);
 
-    BoostType _boostType = BoostType::WALL_BOOST;
+    BoostType _boostType = BoostType::WALL_BOOST;  ///< what the pad gives, set per pad
 };

@@ -28,6 +28,6 @@ protected:
 private:
     PlayerController* Director();
 
-    platform::Ref<PlayerController> _playerController;
-    RaceSeam<PlayerController> _sceneDirector;
+    platform::Ref<PlayerController> _playerController;  ///< the race director told of each crossing
+    RaceSeam<PlayerController> _sceneDirector;          ///< the scene's director, when _playerController is unset
 };

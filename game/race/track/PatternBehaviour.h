@@ -31,6 +31,6 @@ public:
     void SetEndPoint(platform::Ref<platform::SceneObject> endPoint) { _endPoint = std::move(endPoint); }
 
 private:
-    std::vector<platform::Ref<platform::SceneObject>> _playersSpawnPosition;
-    platform::Ref<platform::SceneObject> _endPoint;
+    std::vector<platform::Ref<platform::SceneObject>> _playersSpawnPosition;  ///< runner start points on this piece
+    platform::Ref<platform::SceneObject> _endPoint;                           ///< where the next piece begins
 };

@@ -90,18 +90,21 @@ private:
     bool EggIsDue();
     void RefillBag();
 
+    // Editor values.
     // Developer overrides, off in play.
-    int _stageIndexToDebug = 0;
-    int _patternIndexToDebug = 0;
+    int _stageIndexToDebug = 0;    ///< the stage index every build uses while _debugStage
+    int _patternIndexToDebug = 0;  ///< the piece (or bag position) every draw takes while _debugPattern
     bool _debugStage = false;
     bool _debugPattern = false;
     // The stage file under the content folder ("stages/stages.json"); empty: the fields below as set.
     std::string _stageFile;
-    std::vector<platform::TemplateRef> _tutoPattern;
-    std::vector<platform::TemplateRef> _listPattern;
-    std::vector<Stage> _listStages;
-    Stage _chickStage;
-    Stage _eagleStage;
+    std::vector<Stage> _listStages;  ///< one per stage index, in order
+    Stage _chickStage;               ///< the chick chaos race's stage (kChickStage)
+    Stage _eagleStage;               ///< the eagle chaos race's stage (kEagleStage)
+
+    // Editor references.
+    std::vector<platform::TemplateRef> _tutoPattern;  ///< the one-piece tracks of stages 0 and 1
+    std::vector<platform::TemplateRef> _listPattern;  ///< the pool of ordinary pieces the stages index
     // Held for the daily race; not used here.
     platform::TemplateRef _ChaosPattern;
     platform::Ref<platform::SceneObject> _dailyParentTransf;
@@ -111,20 +114,21 @@ private:
     platform::Ref<platform::SceneObject> _endPatternTransf;
     // Parent of every spawned piece.
     platform::Ref<platform::SceneObject> _normalParentTransf;
-    platform::TemplateRef _egg;
+    platform::TemplateRef _egg;  ///< the egg hidden on a boost pad
 
+    // Run state.
     // The pieces of the current track, in track order; destroyed by the next build.
     std::vector<platform::Ref<PatternBehaviour>> _currentPatternSpawned;
     // Indices of _listPattern that random stages have not drawn yet; lives across builds.
     std::vector<int32_t> _listPatternUnused;
-    int _currentStageIndex = kNoStage;
-    int _currentIndexPattern = 0;
-    int _firstPlaceCurrentPattern = 0;
-    int _nbStageMax = 0;
-    int _currentNbPatternToSpawn = 0;
-    float _endGameZPosition = 0;
-    Stage _currentStage;
-    bool _stageDataTaken = false;
+    int _currentStageIndex = kNoStage;  ///< the stage index of the last complete build, as requested
+    int _currentIndexPattern = 0;       ///< 0 after every build; not read
+    int _firstPlaceCurrentPattern = 0;  ///< 0 after every build; not read
+    int _nbStageMax = 0;                ///< count of _listStages, taken at Init
+    int _currentNbPatternToSpawn = 0;   ///< pieces in the current track: 1 for a tutorial stage, else 3
+    float _endGameZPosition = 0;        ///< world z of the finish (the progress bar's full length)
+    Stage _currentStage;                ///< the stage record of the current track
+    bool _stageDataTaken = false;       ///< Init took and checked the stage data
 
     RaceSeam<RaceFlow> _flow;
     RaceSeam<TrackShop> _shop;

@@ -29,11 +29,11 @@ struct StageData {
     // The child of every ordinary piece that holds its props (the egg search looks into it).
     static constexpr std::string_view kPropsChild = "Props";
 
-    std::vector<platform::TemplateRef> _tutoPattern;
-    std::vector<platform::TemplateRef> _listPattern;
-    std::vector<Stage> _listStages;
-    Stage _chickStage;
-    Stage _eagleStage;
+    std::vector<platform::TemplateRef> _tutoPattern;  ///< the one-piece tracks of stages 0 and 1
+    std::vector<platform::TemplateRef> _listPattern;  ///< the pool of ordinary pieces the stages index
+    std::vector<Stage> _listStages;                   ///< one per stage index, in order
+    Stage _chickStage;                                ///< the chick chaos race's stage
+    Stage _eagleStage;                                ///< the eagle chaos race's stage
 
     static void Reflect(platform::TypeBuilder<StageData>& type) {
         type.Field("_tutoPattern", &StageData::_tutoPattern)

@@ -20,5 +20,5 @@ public:
     }
 
 private:
-    std::vector<platform::Ref<platform::SceneObject>> _transforms;
+    std::vector<platform::Ref<platform::SceneObject>> _transforms;  ///< the ride's start, then its end
 };

@@ -56,25 +56,31 @@ private:
     void ShowActors(int index);
     void CloseAnimators(int index);
 
-    int _indexToDebug = 0;
-    bool _applyDebug = false;
-    float _transitionSpeed = 1;
+    // Editor values.
+    int _indexToDebug = 0;       ///< palette the editor preview and DebugTransition apply
+    bool _applyDebug = false;    ///< set in the editor: apply _indexToDebug once, then cleared
+    float _transitionSpeed = 1;  ///< kept for the scenes; not read
+
+    // Editor references. Index 0 of the per-background lists is the normal race's, 1 and up the daily towns.
     std::vector<std::shared_ptr<ColorPalette>> _colorPalettes;
     std::vector<platform::Ref<platform::SceneObject>> _backgroundActors;
     std::vector<platform::Ref<platform::SceneObject>> _frontBGActors;
-    platform::Ref<platform::SceneObject> _normalParent;
-    platform::Ref<platform::SceneObject> _dailyParent;
+    platform::Ref<platform::SceneObject> _normalParent;  ///< holder of the normal track
+    platform::Ref<platform::SceneObject> _dailyParent;   ///< holder of the daily track
     platform::Ref<PlayerController> _playerController;
-    platform::Ref<platform::Renderer> _verticalFogRenderer;
+    platform::Ref<platform::Renderer> _verticalFogRenderer;  ///< its material takes the vertical fog colour
     std::shared_ptr<platform::Material> _skyboxMaterial;
-    std::shared_ptr<platform::Material> _buildingMaterial;
-    std::shared_ptr<ColorPalette> _currentBg;
-    platform::Ref<platform::SceneObject> _currentBgActor;
-    platform::Ref<platform::SceneObject> _currentFrontBgActor;
+    std::shared_ptr<platform::Material> _buildingMaterial;  ///< takes the building glow
+    // Animators per background index, and of the two track holders.
     std::vector<platform::Ref<platform::Animator>> _bgAnimators;
     std::vector<platform::Ref<platform::Animator>> _bgFrontAnimators;
     platform::Ref<platform::Animator> _normalAnimator;
     platform::Ref<platform::Animator> _dailyAnimator;
-    platform::Ref<platform::Button> _dailyRaceButton;
-    int _currentIndex = 0;
+    platform::Ref<platform::Button> _dailyRaceButton;  ///< locked during a transition
+
+    // Run state.
+    std::shared_ptr<ColorPalette> _currentBg;  ///< the palette in force (the one a transition heads for)
+    platform::Ref<platform::SceneObject> _currentBgActor;
+    platform::Ref<platform::SceneObject> _currentFrontBgActor;
+    int _currentIndex = 0;  ///< background in force; follows only at a transition's end or a skip
 };

@@ -32,8 +32,8 @@ public:
     static constexpr float kMenuDeadZone = 0.1f;
     static constexpr float kZiplineFOV = 50;
     static constexpr float kWinFOV = 35;
-    // The glide's pace: its factors are the follow rate and the view rate times the seconds since the glide began,
-    // over these.
+    // The glide's pace: its factors are the follow rate and the view rate times the unscaled seconds since the game
+    // started, over these.
     static constexpr float kGlideDivisor = 1100;
     static constexpr float kGlideFOVDivisor = 2000;
     // Seconds the end-of-race timer lets pass.
@@ -86,28 +86,33 @@ private:
 
     inline static platform::Ref<CameraController> s_instance;
 
-    platform::Ref<platform::SceneObject> _transform;
-    platform::Ref<platform::Rigidbody> _targetRigidBody;
-    platform::Ref<platform::SceneObject> _targetVisuelTransform;
+    // Editor references.
+    platform::Ref<platform::SceneObject> _transform;              ///< the rig; the camera is its child
+    platform::Ref<platform::Rigidbody> _targetRigidBody;          ///< the body of the player's runner
+    platform::Ref<platform::SceneObject> _targetVisuelTransform;  ///< kept for the scenes; not read
     platform::Ref<platform::Camera> _mainCamera;
-    platform::Ref<platform::Animator> _animator;
-    glm::vec3 _offSet{0.0f};
-    float _speed = 5;
-    float _velocityToDeZoom = 10;
-    float _dezoomCoef = 1;
-    float _dezoomSpeed = 1;
-    float _initFOV = 60;
-    float _maxFOV = 90;
-    float _XToStartMoving = 5;
-    glm::vec3 _initPos{0.0f};
-    platform::Ref<platform::Light> _directionalLight;
-    platform::RoutineHandle _routine;
-    float _lastCoef = 0;
-    float _currentXToStartMoving = 0;
-    bool _ontyrolienne = false;
-    glm::quat _quaternionToLookAt{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::quat _initQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
-    // The race's field of view: _initFOV as the skills adjust it.
+    platform::Ref<platform::Animator> _animator;       ///< the rig's animator, enabled only for the end-of-race shot
+    platform::Ref<platform::Light> _directionalLight;  ///< the sun, whose shadows follow the frame rate
+
+    // Editor values (the ones set at construction are the defaults).
+    glm::vec3 _offSet{0.0f};       ///< added to the runner's position for the aim; zeroed by Init and Play
+    float _speed = 5;              ///< follow rate per second of game time
+    float _velocityToDeZoom = 10;  ///< forward speed (units per second) above which the view widens
+    float _dezoomCoef = 1;         ///< degrees of view per unit of speed above _velocityToDeZoom
+    float _dezoomSpeed = 1;        ///< rate of the view and rotation changes per unscaled second
+    float _initFOV = 60;           ///< degrees: the base view the skills adjust
+    float _maxFOV = 90;            ///< degrees: the speed widening's bound
+    float _XToStartMoving = 5;     ///< half-width of the lateral dead zone during a race, in units
+    glm::vec3 _initPos{0.0f};      ///< the rig's starting position; stored, not read
+
+    // Run state.
+    platform::RoutineHandle _routine;  ///< the running end-of-race timer
+    float _lastCoef = 0;               ///< kept for the scenes; not read
+    float _currentXToStartMoving = 0;  ///< the dead zone in force: _XToStartMoving in a race, 0.1 in the menu
+    bool _ontyrolienne = false;        ///< the player's runner rides a zipline
+    glm::quat _quaternionToLookAt{1.0f, 0.0f, 0.0f, 0.0f};  ///< the rig's rotation toward the zipline's end
+    glm::quat _initQuaternion{1.0f, 0.0f, 0.0f, 0.0f};  ///< the rig's starting rotation, turned back to off a zipline
+    // The race's field of view in degrees: _initFOV as the skills adjust it.
     float _addtionInitFOV = 0;
 
     RaceSeam<RaceFlow> _flow;

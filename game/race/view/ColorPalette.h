@@ -14,14 +14,14 @@ class ColorPalette : public platform::SettingsAsset {
 public:
     static void Reflect(platform::TypeBuilder<ColorPalette>& type);
 
-    std::string TownName = "Tokyo";
+    std::string TownName = "Tokyo";  ///< the town the background shows
     platform::Color VerticalFogColor = platform::Color::White();
     platform::Color FogColor = platform::Color::White();
     platform::Color SkyboxTopColor = platform::Color::White();
     platform::Color SkyboxBotColor = platform::Color::White();
     platform::Color BuildingColor = platform::Color::White();
-    float SkyboxIntensity = 1.414f;
-    float SkyboxExponent = 1.5f;
+    float SkyboxIntensity = 1.414f;  ///< the skybox gradient's brightness
+    float SkyboxExponent = 1.5f;     ///< the skybox gradient's falloff exponent
 };
 
 struct ColorPaletteNaming {

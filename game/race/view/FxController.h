@@ -31,6 +31,7 @@ public:
     // system of child 1 and that of child 2.
     void OnValidate();
 
+    // The ring, one entry per index of each list: the entry's object, its particles, its wave, its "+N" text.
     std::vector<platform::Ref<platform::SceneObject>> _fxGains;
     std::vector<platform::Ref<platform::ParticleSystem>> _fxGainParticle;
     std::vector<platform::Ref<platform::ParticleSystem>> _fxGainWave;
@@ -39,7 +40,7 @@ public:
 private:
     inline static platform::Ref<FxController> _instance;
 
-    int _count = 0;
+    int _count = 0;  ///< the ring's length, taken at Init
     // The ring entry the next Emit takes.
     int _currentFxCoinGain = 0;
 };
