@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace layers {
 
@@ -62,9 +63,18 @@ struct Include {
     std::string target;
 };
 
-std::string Place(const Include& include) {
-    return include.file + ":" + std::to_string(include.line) + ": includes \"" + include.target + "\"";
-}
+// A fault at an include line; faults sort by file, then line.
+struct Fault {
+    Include at;
+    std::string what;
+
+    std::string Text() const {
+        return at.file + ":" + std::to_string(at.line) + ": includes \"" + at.target + "\": " + what;
+    }
+    bool operator<(const Fault& other) const {
+        return std::tie(at.file, at.line, what) < std::tie(other.at.file, other.at.line, other.what);
+    }
+};
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
@@ -139,7 +149,7 @@ public:
     }
 
     // The faults of every include whose target leads back to where it came from.
-    void Report(const std::string& folder, std::vector<std::string>& problems) const {
+    void Report(const std::string& folder, std::vector<Fault>& faults) const {
         for (const auto& [from, targets] : _edges) {
             for (const auto& [to, includes] : targets) {
                 const auto back = PathBetween(to, from);
@@ -148,8 +158,8 @@ public:
                 for (const auto& step : back) circle.push_back(step);
                 for (auto& step : circle) step = folder + "/" + step;
                 for (const auto& include : includes)
-                    problems.push_back(Place(include) + ": a cycle between the subfolders of " + folder + ": " +
-                                       Joined(circle, " -> "));
+                    faults.push_back(
+                        {include, "a cycle between the subfolders of " + folder + ": " + Joined(circle, " -> ")});
             }
         }
     }
@@ -233,7 +243,7 @@ std::vector<std::string> TopFolders() {
 std::vector<std::string> CheckLayers(const std::vector<Library>& libraries, const std::vector<SourceFile>& files) {
     const Layers layers(libraries);
     std::map<std::string, SubfolderGraph> graphs;
-    std::vector<std::string> problems;
+    std::vector<Fault> faults;
     for (const auto& file : files) {
         const std::string from = layers.FolderOf(file.path);
         if (from.empty()) continue;
@@ -248,8 +258,8 @@ std::vector<std::string> CheckLayers(const std::vector<Library>& libraries, cons
             if (to.empty()) continue;
             Include include{file.path, number, *target};
             if (!layers.Allows(from, to)) {
-                problems.push_back(Place(include) + ": goes up from " + from + " to " + to + " (" + from +
-                                   " may include " + layers.AllowedText(from) + ")");
+                faults.push_back({include, "goes up from " + from + " to " + to + " (" + from + " may include " +
+                                               layers.AllowedText(from) + ")"});
                 continue;
             }
             if (to != from) continue;
@@ -259,8 +269,10 @@ std::vector<std::string> CheckLayers(const std::vector<Library>& libraries, cons
                 graphs[from].Add(fromSub, toSub, std::move(include));
         }
     }
-    for (const auto& [folder, graph] : graphs) graph.Report(folder, problems);
-    std::sort(problems.begin(), problems.end());
+    for (const auto& [folder, graph] : graphs) graph.Report(folder, faults);
+    std::sort(faults.begin(), faults.end());
+    std::vector<std::string> problems;
+    for (const auto& fault : faults) problems.push_back(fault.Text());
     return problems;
 }
 

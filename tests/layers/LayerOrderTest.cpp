@@ -50,11 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"game/race/flow/Game.cpp", "#include \"platform/log/Log.h\"\n"},
                      {"core/data/Cache.h", "#pragma once\n#include <string>\n#include \"httplib.h\"\n"}},
                     {}},
-        PlantedCase{"AnUpwardIncludeNamesItsFileAndLine",
-                    {{"platform/scene/Scene.h",
-                      "#pragma once\n\n#include \"platform/log/Log.h\"\n"
-                      "  #  include \"core/data/Cache.h\"\n"}},
-                    {"platform/scene/Scene.h:4: includes \"core/data/Cache.h\": goes up from platform to core"}},
+        PlantedCase{
+            "AnUpwardIncludeNamesItsFileAndLine",
+            {{"platform/scene/Scene.h",
+              "#pragma once\n\n#include \"platform/log/Log.h\"\n"
+              "  #  include \"core/data/Cache.h\"\n\n\n\n\n\n\n"
+              "#include \"game/race/flow/Game.h\"\n"}},
+            // In line order, not in the order of the line numbers' text.
+            {"platform/scene/Scene.h:4: includes \"core/data/Cache.h\": goes up from platform to core",
+             "platform/scene/Scene.h:11: includes \"game/race/flow/Game.h\": goes up from platform to game/race"}},
         PlantedCase{"TheProgramTestsAndBenchmarksSitOnTop",
                     {{"app/Run.cpp", "#include \"game/race/flow/Game.h\"\n#include \"tests/support/Fixture.h\"\n"},
                      {"tests/app/RunTest.cpp", "#include \"app/Run.h\"\n#include \"bench/support/Track.h\"\n"},
