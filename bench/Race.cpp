@@ -15,8 +15,8 @@
 
 #include "bench/support/RaceTrack.h"
 #include "bench/support/Timing.h"
+#include "game/race/common/RaceFlow.h"
 #include "game/race/director/PlayerController.h"
-#include "game/race/director/RaceFlow.h"
 #include "game/race/runners/PlayerBehaviour.h"
 #include "platform/content/Templates.h"
 #include "platform/loop/Host.h"

@@ -13,11 +13,11 @@
 
 #include "bench/support/RaceTrack.h"
 #include "bench/support/Timing.h"
+#include "game/race/common/RaceFlow.h"
+#include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/director/PlayerController.h"
-#include "game/race/director/RaceFlow.h"
 #include "game/race/runners/NameController.h"
 #include "game/race/runners/PlayerBehaviour.h"
-#include "game/race/track/FinishLineBehaviour.h"
 #include "game/race/track/PatternBehaviour.h"
 #include "platform/content/Templates.h"
 #include "platform/loop/Host.h"

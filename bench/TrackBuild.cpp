@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/race/director/RaceFlow.h"
+#include "game/race/common/RaceFlow.h"
 #include "game/race/track/PatternBehaviour.h"
 #include "game/race/track/PatternController.h"
 #include "game/race/track/TrackShop.h"

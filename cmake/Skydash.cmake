@@ -35,7 +35,7 @@ function(skydash_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
   set(target skydash_${name})
   if(NOT sources)
-    # A folder with no code yet still has to be linkable.
+    # A folder without code still has to be linkable.
     file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp" "// intentionally empty\n")
     set(sources "${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp")
   endif()

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/race/runners/TyrolienneBehaviour.h"
 #include "game/race/track/BoostBehaviour.h"
-#include "game/race/track/TyrolienneBehaviour.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflect/Reflect.h"

@@ -18,6 +18,14 @@ Orvane::Libs::JSON::JSONNodePtr RecordJson::ParseObject(std::string_view text, s
     return node;
 }
 
+bool RecordJson::IsObject(std::string_view text) {
+    try {
+        return JSONNode::Parse(text)->IsObject();
+    } catch (const Orvane::Libs::JSON::JSONParseError&) {
+        return false;
+    }
+}
+
 const JSONNode* RecordJson::Member(std::string_view key) const {
     auto node = _in->GetNode(key);
     if (!node || node->IsNull() || node->IsNone()) return nullptr;

@@ -40,6 +40,8 @@ public:
 
     // The text's object; throws std::invalid_argument("<what> is not a JSON object") without quoting the text.
     static Orvane::Libs::JSON::JSONNodePtr ParseObject(std::string_view text, std::string_view what);
+    // Whether the text is a JSON object; false for anything else, the empty text included.
+    static bool IsObject(std::string_view text);
 
     template <JsonRecord R>
     static R Read(const JSONNode& node, std::string_view what) {

@@ -44,7 +44,7 @@ void HongbaoCtrl::CheckShowHongbao(std::function<void()> handlerBack) {
 
 void HongbaoCtrl::ShowHongbaoWin(std::function<void()> handlerBack) {
     platform::Log::Debug(fmt::format("{}ShowHongbaoWin {}", kMarks, isEnable ? "True" : "False"));
-    // No envelope window exists in this edition yet, so there is none to hand the continuation to.
+    // This edition has no envelope window to hand the continuation to, so it runs at once.
     if (handlerBack) handlerBack();
 }
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/engine/ArgumentNullException.h"
-#include "core/sequence/Sequence.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 
@@ -71,18 +70,6 @@ void MainThreadExecutor::ExecuteRoutine(platform::Routine routine) {
         }
         executor->StartRoutine(std::move(*pending));
     });
-}
-
-void MainThreadExecutor::StartSequence(const std::shared_ptr<Services::DevTools::Sequence>& sequence,
-                                       int numberOfRepeat, float initialDelay, float repeateRate) {
-    if (!sequence) throw ArgumentNullException("sequence");
-    initEngineThread(false);
-    MainThreadExecutor* executor = platform::Host::IsMainThread() ? instance() : nullptr;
-    if (!executor) {
-        platform::Log::Errorf("{}: a sequence runs on the main thread of a running host", kHolderName);
-        return;
-    }
-    sequence->RunOn(*executor, initialDelay, repeateRate, numberOfRepeat);
 }
 
 void MainThreadExecutor::initEngineThread(bool /*visible*/) {

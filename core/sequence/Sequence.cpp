@@ -4,8 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "core/engine/ArgumentNullException.h"
 #include "core/engine/MainThreadExecutor.h"
 #include "core/log/ZorbelLog.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Host.h"
 #include "platform/loop/Time.h"
 
 namespace Orvane::Services::DevTools {
@@ -232,3 +235,20 @@ platform::Routine Sequence::RunLoop(std::shared_ptr<Sequence> self, float initia
 }
 
 }  // namespace Orvane::Services::DevTools
+
+namespace Orvane::Tools::Engine {
+
+// Defined beside the sequence it runs, so that the executor's folder needs nothing of this one.
+void MainThreadExecutor::StartSequence(const std::shared_ptr<Services::DevTools::Sequence>& sequence,
+                                       int numberOfRepeat, float initialDelay, float repeateRate) {
+    if (!sequence) throw ArgumentNullException("sequence");
+    initEngineThread(false);
+    MainThreadExecutor* executor = platform::Host::IsMainThread() ? instance() : nullptr;
+    if (!executor) {
+        platform::Log::Errorf("{}: a sequence runs on the main thread of a running host", kHolderName);
+        return;
+    }
+    sequence->RunOn(*executor, initialDelay, repeateRate, numberOfRepeat);
+}
+
+}  // namespace Orvane::Tools::Engine

@@ -9,7 +9,7 @@
 //   static const ValueShape& Shape();                                // optional (JSON text)
 //
 // Load reads into the field in place, so a reference can be set once its target exists; a scalar keeps its value
-// when the input is refused. Later code adds kinds (sprites, clips, ...) by specialising FieldTraits.
+// when the input is refused. Folders above this one add kinds (sprites, clips, ...) by specialising FieldTraits.
 //
 // The kinds here: bool; integers (range-checked); float and double; std::string; enums (a name through EnumNames,
 // or a number); glm vectors (arrays); glm::quat (Euler degrees [x, y, z]); Color ([r, g, b] or [r, g, b, a]);

@@ -43,7 +43,7 @@ enum class FieldKind {
     Optional,      // std::optional
     Struct,        // a type with a Reflect function
     TemplateRef,
-    Other,  // a kind added by later code
+    Other,  // a kind another folder adds by specialising FieldTraits
 };
 
 // How a value is laid out in a document, for formats that keep no types of their own (XML).

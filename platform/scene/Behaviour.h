@@ -20,7 +20,7 @@
 
 namespace platform {
 
-class Collider;  // physics, later
+class Collider;  // in platform/physics, above this folder
 struct Collision;
 
 class Behaviour : public Component, private RoutineOwner {

@@ -30,7 +30,7 @@ namespace platform {
 
 enum class LoadMode { Single, Additive };
 
-// Fills a freshly made scene with its objects (code now; a content file reader later).
+// Fills a freshly made scene with its objects: the reader of its scene file (platform/content), or code.
 using SceneBuilder = std::function<void(Scene&)>;
 
 class SceneManager {

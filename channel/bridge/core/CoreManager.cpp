@@ -7,6 +7,7 @@
 #include "channel/bridge/NativeRect.h"
 #include "channel/bridge/PayloadText.h"
 #include "channel/bridge/RecordJson.h"
+#include "channel/bridge/extend/Sound.h"
 #include "channel/bridge/extend/TimerTask.h"
 #include "platform/device/Screen.h"
 #include "platform/log/Log.h"
@@ -16,6 +17,13 @@
 
 namespace Zq {
 namespace {
+
+// The sound hold logs through this manager; registered before main, so no line of it is ever lost.
+[[maybe_unused]] const bool s_soundLogsHere = [] {
+    Extend::Sound::SetLogSink(
+        [](const std::string& tag, const std::string& text) { CoreManager::Instance().Log(tag, text); });
+    return true;
+}();
 
 // Every text of the element and its descendants, in document order.
 std::string InnerText(const pugi::xml_node& node) {

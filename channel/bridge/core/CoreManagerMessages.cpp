@@ -8,7 +8,6 @@
 #include "channel/bridge/PayloadText.h"
 #include "channel/bridge/RecordJson.h"
 #include "channel/bridge/core/CoreManager.h"
-#include "channel/bridge/tool/ToolManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 
@@ -160,7 +159,7 @@ void CoreManager::ReportUserDataCallBack(const std::string& payload) {
     Log(kTag, "CoreManager GameParam ReportUserDataCallBack action = " + action + " flag = " + flag);
     if (parts.size() < 2) throw std::invalid_argument("ReportUserDataCallBack needs an action and a flag");
     const std::string json = parts.size() > 2 ? parts[2] : "";
-    if (!ToolManager::IsJson(json)) {
+    if (!RecordJson::IsObject(json)) {
         platform::Log::Info("CoreManager GameParam ReportUserDataCallBack 返回的数据非json格式");
     }
     Invoke(TakeOldest(reportUserDataCallback, action), flag != "false", json);

@@ -1,6 +1,5 @@
 #include "channel/bridge/extend/Sound.h"
 
-#include "channel/bridge/core/CoreManager.h"
 #include "channel/bridge/extend/SoundOutput.h"
 #include "platform/loop/RunState.h"
 
@@ -23,11 +22,17 @@ void Hold() {
     ++state.holds;
 }
 
+constinit Sound::LogSink s_logSink = nullptr;
+
 void LogLine(const char* text) {
-    CoreManager::Instance().Log("Sound", text);
+    if (s_logSink) s_logSink("Sound", text);
 }
 
 }  // namespace
+
+void Sound::SetLogSink(LogSink sink) {
+    s_logSink = sink;
+}
 
 void Sound::SoundMute() {
     LogLine("Sound 保存打开广告前，音效状态");

@@ -3,7 +3,10 @@
 // first hold begins (SoundMute pauses, SoundStatus only saves) and given back only when the last one ends
 // (SoundOpen), so an advert that starts while another plays can neither save "paused" as the state to come back
 // to nor switch the sound on under the other one. A SoundOpen with no hold open changes nothing. The state belongs
-// to the run. Every step logs under the tag "Sound" through CoreManager::Log.
+// to the run. Every step logs under the tag "Sound" through CoreManager::Log, which CoreManager registers at start-up
+// (it stands on this folder, so this folder cannot name it).
+
+#include <string>
 
 namespace Zq::Extend {
 
@@ -24,6 +27,9 @@ public:
     static int HoldCount();
     // The pause state saved by the first hold (true before any).
     static bool audioListennerPause();
+
+    using LogSink = void (*)(const std::string& tag, const std::string& text);
+    static void SetLogSink(LogSink sink);
 };
 
 }  // namespace Zq::Extend

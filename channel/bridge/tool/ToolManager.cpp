@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "channel/bridge/PayloadText.h"
+#include "channel/bridge/RecordJson.h"
 #include "channel/bridge/core/CoreManager.h"
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Base64.h"
@@ -79,11 +80,7 @@ void ToolManager::HttpStreamRequest(const std::string&, const std::string&, cons
                                     TextCallback) {}
 
 bool ToolManager::IsJson(const std::string& jsonString) {
-    try {
-        return Orvane::Libs::JSON::JSONNode::Parse(jsonString)->IsObject();
-    } catch (const Orvane::Libs::JSON::JSONParseError&) {
-        return false;
-    }
+    return RecordJson::IsObject(jsonString);
 }
 
 std::string ToolManager::DictionaryToJson(const TextMap& dict) {

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/collections/ListExtension.h"
+#include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/runners/RunnerSkills.h"
-#include "game/race/track/FinishLineBehaviour.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/random/Random.h"

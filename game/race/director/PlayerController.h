@@ -16,11 +16,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/race/director/ChaosEagle.h"
+#include "game/race/common/ChaosEagle.h"
+#include "game/race/common/RaceFlow.h"
+#include "game/race/common/RaceNames.h"
+#include "game/race/common/RaceSeam.h"
 #include "game/race/director/PlayMode.h"
-#include "game/race/director/RaceFlow.h"
-#include "game/race/director/RaceNames.h"
-#include "game/race/director/RaceSeam.h"
 #include "game/race/director/RaceShop.h"
 #include "game/race/runners/PlayerBehaviour.h"
 #include "game/race/runners/RunnerSkills.h"

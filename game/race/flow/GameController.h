@@ -18,12 +18,11 @@
 #include <string>
 
 #include "channel/features/FeatureGame.h"
+#include "game/race/common/RaceFlow.h"
+#include "game/race/common/RaceSeam.h"
 #include "game/race/director/PlayMode.h"
 #include "game/race/director/PlayerController.h"
-#include "game/race/director/RaceFlow.h"
-#include "game/race/director/RaceSeam.h"
 #include "game/race/director/RaceShop.h"
-#include "game/race/flow/GameCamera.h"
 #include "game/race/flow/GameChestRoom.h"
 #include "game/race/flow/GameDailyRace.h"
 #include "game/race/flow/GameEggPopup.h"
@@ -33,6 +32,7 @@
 #include "game/race/track/RaceTrack.h"
 #include "game/race/track/RaceTrackBuilder.h"
 #include "game/race/track/TrackFlow.h"
+#include "game/race/view/GameCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Behaviour.h"

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/race/director/ChaosEagle.h"
+#include "game/race/common/ChaosEagle.h"
 #include "game/race/runners/EnemyBehaviour.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/routine/RoutineHandle.h"

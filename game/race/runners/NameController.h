@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/race/director/RaceNames.h"
+#include "game/race/common/RaceNames.h"
 #include "platform/loop/Host.h"
 #include "platform/random/RandomGenerator.h"
 #include "platform/reflect/Reflect.h"

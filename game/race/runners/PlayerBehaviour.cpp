@@ -6,7 +6,7 @@
 
 #include "core/sequence/StaticWaits.h"
 #include "game/race/runners/RunnerSkin.h"
-#include "game/race/track/TyrolienneBehaviour.h"
+#include "game/race/runners/TyrolienneBehaviour.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/Collider.h"

@@ -15,8 +15,8 @@
 
 #include <glm/glm.hpp>
 
-#include "game/race/director/RaceFlow.h"
-#include "game/race/director/RaceSeam.h"
+#include "game/race/common/RaceFlow.h"
+#include "game/race/common/RaceSeam.h"
 #include "game/race/runners/BoostType.h"
 #include "game/race/runners/PlayerState.h"
 #include "game/race/runners/RaceCamera.h"

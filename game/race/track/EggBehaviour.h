@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "game/race/director/RaceSeam.h"
+#include "game/race/common/RaceSeam.h"
 #include "game/race/track/TrackFlow.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"

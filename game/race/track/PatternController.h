@@ -18,8 +18,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/race/director/RaceFlow.h"
-#include "game/race/director/RaceSeam.h"
+#include "game/race/common/RaceFlow.h"
+#include "game/race/common/RaceSeam.h"
 #include "game/race/track/PatternBehaviour.h"
 #include "game/race/track/RaceTrack.h"
 #include "game/race/track/RaceTrackBuilder.h"

@@ -10,11 +10,11 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/race/director/RaceFlow.h"
-#include "game/race/director/RaceSeam.h"
-#include "game/race/flow/GameCamera.h"
+#include "game/race/common/RaceFlow.h"
+#include "game/race/common/RaceSeam.h"
 #include "game/race/runners/RaceCamera.h"
 #include "game/race/runners/RunnerSkills.h"
+#include "game/race/view/GameCamera.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflect/Reflect.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "game/race/director/ChaosEagle.h"
+#include "game/race/common/ChaosEagle.h"
+#include "game/race/common/RaceFlow.h"
+#include "game/race/common/RaceNames.h"
+#include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/director/PlayerController.h"
-#include "game/race/director/RaceFlow.h"
-#include "game/race/director/RaceNames.h"
 #include "game/race/director/RaceShop.h"
-#include "game/race/track/FinishLineBehaviour.h"
 #include "game/race/track/PatternBehaviour.h"
 #include "game/race/track/RaceTrack.h"
 #include "platform/ui/Slider.h"

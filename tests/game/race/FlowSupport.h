@@ -1,7 +1,7 @@
 #pragma once
 // Test support for the game flow: a whole run with the simulated channel layer (which records the statistics calls)
 // and an analytics provider that records the analytics events; the real race director with its runners, the real
-// coin wallet and toast; and stand-ins for the parts of later issues that the game controller reaches through its
+// coin wallet and toast; and stand-ins for the parts that the game controller reaches through its
 // narrow interfaces (screens, track builder, camera, chest room, daily race, skills, shop, egg popup). The game
 // scene is put together as the scene file would: the controllers first, the game controller last.
 
@@ -20,7 +20,6 @@
 #include "game/race/common/TipsManager.h"
 #include "game/race/economy/CoinsController.h"
 #include "game/race/flow/AnimatorEvents.h"
-#include "game/race/flow/GameCamera.h"
 #include "game/race/flow/GameChestRoom.h"
 #include "game/race/flow/GameController.h"
 #include "game/race/flow/GameDailyRace.h"
@@ -30,6 +29,7 @@
 #include "game/race/flow/GameSkillTry.h"
 #include "game/race/track/RaceTrack.h"
 #include "game/race/track/RaceTrackBuilder.h"
+#include "game/race/view/GameCamera.h"
 #include "marketing/AnalyticsCenter.h"
 #include "marketing/IAnalyticsProvider.h"
 #include "platform/android/JavaBridge.h"
@@ -87,7 +87,7 @@ public:
     }
 };
 
-// Every later part's calls go to one shared log, so that their order can be checked.
+// Every stand-in's calls go to one shared log, so that their order can be checked.
 inline CallLog& Calls() {
     static platform::RunState<CallLog> log;
     return log.Get();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/race/runners/TyrolienneBehaviour.h"
 #include "game/race/track/BoostBehaviour.h"
-#include "game/race/track/TyrolienneBehaviour.h"
 #include "platform/anim/Animator.h"
 #include "platform/device/Screen.h"
 #include "platform/loop/Time.h"

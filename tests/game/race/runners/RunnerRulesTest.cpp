@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/race/runners/TyrolienneBehaviour.h"
 #include "game/race/track/BoostBehaviour.h"
-#include "game/race/track/TyrolienneBehaviour.h"
 #include "platform/anim/Animator.h"
 #include "tests/game/race/RaceSupport.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/track/BoostBehaviour.h"
 #include "game/race/track/EggBehaviour.h"
-#include "game/race/track/FinishLineBehaviour.h"
 #include "game/race/track/StageData.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/Templates.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/runners/PlayerBehaviour.h"
-#include "game/race/track/FinishLineBehaviour.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/json/JSON.h"
 #include "platform/loop/Host.h"

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "game/race/runners/RunnerSkills.h"
-#include "game/race/track/TyrolienneBehaviour.h"
+#include "game/race/runners/TyrolienneBehaviour.h"
 #include "game/race/view/CameraController.h"
 #include "platform/content/Templates.h"
 #include "platform/loop/Time.h"

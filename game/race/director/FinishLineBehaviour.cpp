@@ -1,4 +1,4 @@
-#include "game/race/track/FinishLineBehaviour.h"
+#include "game/race/director/FinishLineBehaviour.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/race/director/RaceSeam.h"
+#include "game/race/common/RaceSeam.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"

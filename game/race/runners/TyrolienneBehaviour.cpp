@@ -1,0 +1,3 @@
+#include "game/race/runners/TyrolienneBehaviour.h"
+
+SKYDASH_REGISTER_COMPONENT(TyrolienneBehaviour);

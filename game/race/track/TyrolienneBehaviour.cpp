@@ -1,3 +1,0 @@
-#include "game/race/track/TyrolienneBehaviour.h"
-
-SKYDASH_REGISTER_COMPONENT(TyrolienneBehaviour);
