@@ -122,7 +122,8 @@ void WriteQuoted(std::string& out, std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            // Every reader refuses text that is not UTF-8, so what is printed here could never be read back.
+            // JSON text is UTF-8 and readers, ours too, refuse anything else: ill-formed bytes printed as they are
+            // could never be read back.
             Utf8Sequence sequence = ReadUtf8Sequence(text, i);
             if (!sequence.wellFormed) {
                 out.append(text.data() + runStart, i - runStart);
