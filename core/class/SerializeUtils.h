@@ -21,32 +21,15 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
+#include "core/class/InvalidCastException.h"
+#include "core/engine/ArgumentNullException.h"
 #include "platform/reflect/Reflect.h"
 
 namespace Orvane::Tools::Class {
 
-// A required argument was missing.
-class ArgumentNullException : public std::invalid_argument {
-public:
-    explicit ArgumentNullException(std::string paramName)
-        : std::invalid_argument("the argument '" + paramName + "' is missing"), _paramName(std::move(paramName)) {}
-    const std::string& ParamName() const { return _paramName; }
-
-private:
-    std::string _paramName;
-};
-
-// A value is not of the type asked for.
-class InvalidCastException : public std::bad_cast {
-public:
-    explicit InvalidCastException(std::string message) : _message(std::move(message)) {}
-    const char* what() const noexcept override { return _message.c_str(); }
-
-private:
-    std::string _message;
-};
+// The library's one missing-argument error, under the name this class's callers know it by.
+using Orvane::Tools::Engine::ArgumentNullException;
 
 // XML text that cannot be read, or holds a value its field cannot take.
 class XmlException : public std::runtime_error {

@@ -51,9 +51,11 @@ public:
         return _sums.empty() ? 0.0f : static_cast<float>(_sums.back());
     }
 
-    // Rescales the weights to add up to 1; the odds stay as they were.
+    // Rescales the weights to add up to 1; the odds stay as they were. A pool whose weights add up to 0 keeps them
+    // (dividing would make every weight NaN): it still cannot draw, and RandomElement says so.
     void Normalize() {
         const float sum = GetWeightsSum();
+        if (sum == 0.0f) return;
         for (Entry& entry : pool) entry.Weight /= sum;
         _sumsValid = false;
     }

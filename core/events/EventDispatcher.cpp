@@ -1,10 +1,10 @@
 #include "core/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <stdexcept>
 
+#include "core/events/SubscriberCall.h"
 #include "core/log/ZorbelLog.h"
 
 namespace Orvane::Services::DevTools::Event {
@@ -57,15 +57,8 @@ void EventDispatcher::Trigger(const std::string& eventName, const std::any& even
             handlers.erase(next);
             continue;
         }
-        try {
-            handler->HandlerAction(eventValue);
-        } catch (const std::exception& e) {
-            ZorbelLog::LogError(LogSource::Zorbel,
-                                "Event " + eventName + ": handler " + std::to_string(lastId) + " failed: " + e.what());
-        } catch (...) {
-            ZorbelLog::LogError(LogSource::Zorbel,
-                                "Event " + eventName + ": handler " + std::to_string(lastId) + " failed");
-        }
+        CallSubscriber([&] { handler->HandlerAction(eventValue); },
+                       [&] { return "Event " + eventName + ": handler " + std::to_string(lastId); });
     }
 }
 

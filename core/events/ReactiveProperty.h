@@ -1,7 +1,7 @@
 #pragma once
 // A keyed reactive value of a listener pool: setting it notifies every subscription with the new and the old value,
 // newest subscription first, equal values included. Subscriptions bound to a destroyed object are dropped at the
-// next notification. Main thread only.
+// next notification. A subscriber that throws is logged and the others are still notified. Main thread only.
 
 #include <algorithm>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/events/ActionDef.h"
+#include "core/events/SubscriberCall.h"
 
 namespace Orvane::Services::DevTools::EventListener {
 
@@ -48,7 +49,8 @@ public:
                 std::erase(_actions, definition);
                 continue;
             }
-            definition->Action(_value, _oldValue);
+            CallSubscriber([&] { definition->Action(_value, _oldValue); },
+                           [] { return "Reactive value: a subscriber"; });
         }
     }
 

@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/class/InvalidCastException.h"
 #include "core/reflection/JSONValueField.h"
 #include "core/reflection/ReflectedType.h"
 #include "platform/json/JSON.h"
@@ -26,12 +27,8 @@ template <class T>
 class TypeBuilder;
 }
 
-// A value of one type read or stored as another.
-class InvalidCastException : public std::runtime_error {
-public:
-    InvalidCastException() : std::runtime_error("Specified cast is not valid.") {}
-    using std::runtime_error::runtime_error;
-};
+// A value of one type read or stored as another: the library's one cast error.
+using Orvane::Tools::Class::InvalidCastException;
 
 class ClassFieldsData {
 public:

@@ -42,6 +42,8 @@ float Interpolation::Interpolate(Type type, float t) {
 }
 
 float Interpolation::Interpolate(const InterpolationParam& param, float t) {
+    // An interpolation that takes no time is over from its start (t / 0 would be infinite, or NaN at t = 0).
+    if (param.Duration == 0.0f) return Interpolate(param.Type, 1.0f);
     return Interpolate(param.Type, t / param.Duration);
 }
 

@@ -40,7 +40,7 @@ public:
 
     // t unchanged for a value without a table entry.
     static float Interpolate(Type type, float t);
-    // The parameter's curve at t / Duration.
+    // The parameter's curve at t / Duration; at 1 (its end) for a Duration of 0.
     static float Interpolate(const InterpolationParam& param, float t);
     // from + (to - from) * the parameter's curve at t / Duration, the curve's value clamped to [0, 1].
     static float Lerp(float t, float from, float to, const InterpolationParam& param);

@@ -266,7 +266,10 @@ DeviceClock::Instant DeviceClock::FromUnixSeconds(int64_t value) {
 
 std::string DeviceClock::FormatIso(Instant instant) const {
     const auto whole = floor<seconds>(instant);
-    const seconds offset = _zone->get_info(whole).offset;
+    seconds offset = _zone->get_info(whole).offset;
+    // Local mean times before the zones were standardised have offsets with seconds (Paris +00:09:21), which an ISO
+    // offset cannot carry: such a date is written in UTC, so that it reads back as the instant it was.
+    if (offset % std::chrono::minutes{1} != seconds{0}) offset = seconds{0};
     const auto local = date::local_seconds{whole.time_since_epoch() + offset};
     const auto day = floor<date::days>(local);
     const date::year_month_day ymd{day};

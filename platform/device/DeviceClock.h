@@ -61,7 +61,8 @@ public:
     static int64_t ToUnixSeconds(Instant instant);
     static Instant FromUnixSeconds(int64_t seconds);
 
-    // Local time with its offset, whole seconds: "2026-12-30T05:39:12+01:00".
+    // Local time with its offset, whole seconds: "2026-12-30T05:39:12+01:00". Where the zone's offset has seconds
+    // (local mean time, before about 1900) the text is in UTC: "1890-06-01T12:00:00+00:00".
     std::string FormatIso(Instant instant) const;
     // ISO 8601 with "Z" or an offset (+01:00, +0100, +01), a 'T' or a blank between date and time, optional seconds
     // and fraction; without an offset (and for a date alone) the text is local time. Also the older forms

@@ -304,7 +304,8 @@ public:
     JSONNodePtr Clone() const override { return std::make_shared<JSONNull>(); }
 };
 
-// Writes a JSON string literal with the escapes JSON requires; shared by every writer.
+// Writes a JSON string literal with the escapes JSON requires; shared by every writer. Each ill-formed UTF-8 sequence
+// is written as U+FFFD, so the text always parses again.
 void WriteQuoted(std::string& out, std::string_view text);
 
 }  // namespace Orvane::Libs::JSON

@@ -2,6 +2,7 @@
 // nodes directly, so no intermediate DOM is built.
 #include <fmt/format.h>
 
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -106,7 +107,12 @@ public:
     }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
         // nlohmann counts the characters it has read, the faulty one included.
-        SetError(position > 0 ? position - 1 : 0, Reason(error.what()));
+        size_t offset = position > 0 ? position - 1 : 0;
+        // It reads a NUL byte as the end of the input, and would say so.
+        if (offset < _text.size() && _text[offset] == '\0')
+            SetError(offset, "unexpected NUL byte");
+        else
+            SetError(offset, Reason(error.what()));
         return false;
     }
 
@@ -173,6 +179,13 @@ JSONNodePtr JSONNode::Parse(std::string_view text) {
         builder.SetError(text.size(), Reason(error.what()));
     }
     if (!accepted) builder.Throw();
+    // nlohmann's reader takes a NUL byte for the end of the input, so "[1]" followed by a NUL and anything would pass
+    // as "[1]". A NUL can stand nowhere in JSON text: once the document is accepted, one can only follow it.
+    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+        builder.SetError(static_cast<size_t>(static_cast<const char*>(nul) - text.data()),
+                         "unexpected NUL byte after the document");
+        builder.Throw();
+    }
     return builder.TakeRoot();
 }
 

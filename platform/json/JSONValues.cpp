@@ -64,11 +64,52 @@ void WriteNumber(std::string& out, bool isInteger, int64_t integer, double value
     char* end = buffer;
     if (isInteger)
         end = fmt::format_to(buffer, FMT_COMPILE("{}"), integer);
+    else if (value == 0.0 && std::signbit(value))
+        end = fmt::format_to(buffer, FMT_COMPILE("-0.0"));  // "-0" would read back as the integer 0, without its sign
     else if (std::isfinite(value))
         end = fmt::format_to(buffer, FMT_COMPILE("{}"), value);  // the shortest text that reads back the same
     else
         end = fmt::format_to(buffer, FMT_COMPILE("null"));  // JSON has no infinities or NaN
     out.append(buffer, static_cast<size_t>(end - buffer));
+}
+
+constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+// The UTF-8 sequence that starts at text[at]: its length when it is well formed, else the length of its longest
+// start that could still have become well formed (at least 1), which is what one replacement character stands for.
+struct Utf8Sequence {
+    size_t length;
+    bool wellFormed;
+};
+
+Utf8Sequence ReadUtf8Sequence(std::string_view text, size_t at) {
+    auto lead = static_cast<unsigned char>(text[at]);
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // shorter forms of the same code points
+        if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+    } else {
+        return {1, false};
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if (at + k >= text.size()) return {k, false};
+        auto next = static_cast<unsigned char>(text[at + k]);
+        if (k > 1) {
+            low = 0x80;
+            high = 0xBF;
+        }
+        if (next < low || next > high) return {k, false};
+    }
+    return {length, true};
 }
 
 }  // namespace
@@ -80,6 +121,18 @@ void WriteQuoted(std::string& out, std::string_view text) {
     size_t runStart = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // JSON text is UTF-8 and readers, ours too, refuse anything else: ill-formed bytes printed as they are
+            // could never be read back.
+            Utf8Sequence sequence = ReadUtf8Sequence(text, i);
+            if (!sequence.wellFormed) {
+                out.append(text.data() + runStart, i - runStart);
+                out += kReplacementCharacter;
+                runStart = i + sequence.length;
+            }
+            i += sequence.length - 1;
+            continue;
+        }
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text.data() + runStart, i - runStart);
         runStart = i + 1;

@@ -70,6 +70,25 @@ TEST(WeightedRandomizer, NormalizeRescalesWithoutChangingTheOdds) {
     EXPECT_FLOAT_EQ(pool.GetWeightsSum(), 1.0f);
 }
 
+TEST(WeightedRandomizer, NormalizeLeavesAPoolOfZeroWeightsAsItIsAndItStillCannotDraw) {
+    WeightedRandomizer<char> pool(0, 'A');
+    pool.Add(0, 'B');
+    pool.Normalize();
+    for (const auto& entry : pool) EXPECT_EQ(entry.Weight, 0.0) << entry.Item;
+    EXPECT_EQ(pool.GetWeightsSum(), 0.0f);
+    try {
+        pool.RandomElement();
+        FAIL() << "drew from a pool without weight";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "This code is unreachable");
+    }
+    // Nothing was spoilt: an entry added later is the one drawn.
+    pool.Add(2, 'C');
+    RandomGenerator random(1);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(pool.RandomElement(&random), 'C');
+    EXPECT_EQ(pool.RandomElement(), 'C');
+}
+
 TEST(WeightedRandomizer, RefusesBadWeightsAndPoolsItCannotDrawFrom) {
     WeightedRandomizer<int> pool;
     try {

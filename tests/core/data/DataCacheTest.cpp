@@ -97,6 +97,27 @@ TEST_F(DataCacheTest, StoreKeysTakeTheEnvironmentsPrefixExceptForTheWorkspaceFil
     for (const Case& c : cases) EXPECT_EQ(DataCache::GetCacheKey(c.key, c.environment), c.expected) << c.key;
 }
 
+// A name taken from outside (a device name cut in the middle of a character) is kept through a restart, with the
+// broken bytes read back as U+FFFD, instead of being stored as text that no longer parses and so is dropped.
+TEST_F(DataCacheTest, TextThatIsNotUtf8ReadsBackAfterARestart) {
+    DataCache::CacheValue("PlayerName", JSONNode::FromObject("Pla\xe6\xad"
+                                                             "yer\xff"));
+    EXPECT_EQ(DataCache::GetValue("PlayerName")->Value(),
+              "Pla\xe6\xad"
+              "yer\xff")
+        << "the run keeps what it was given";
+
+    Frame();
+    Restart();
+    auto name = DataCache::GetValue("PlayerName");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->Value(),
+              "Pla\xef\xbf\xbd"
+              "yer\xef\xbf\xbd");
+    EXPECT_TRUE(DataCache::HasDataKey("PlayerName"));
+    EXPECT_EQ(KeyList(), R"(["PlayerName"])");
+}
+
 TEST_F(DataCacheTest, OneKeyCachedUnderTwoEnvironmentsKeepsTwoEntriesAndTwoKeyLists) {
     DataCache::CacheValue("coins", Number(1), -1, TIME_UNIT::Milliseconds, false, ENVIRONMENT::STAGE);
     DataCache::CacheValue("coins", Number(2));

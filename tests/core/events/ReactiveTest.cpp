@@ -6,6 +6,7 @@
 
 #include "core/events/EventListenerCenter.h"
 #include "core/events/ObservableProperty.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Host.h"
 
 using namespace Orvane::Services::DevTools::EventListener;
@@ -58,6 +59,24 @@ TEST_F(ReactiveTest, NewestSubscriptionsHearFirstAndOnesAddedMeanwhileWaitForThe
     pool.SetValueAndForceNotify("key", 1);  // the same value notifies again
     EXPECT_EQ(calls, (std::vector<std::string>{"E", "D adds E", "C 1<-1", "B 1<-1", "A 1<-1"}));
     EventListenerCenter::DestroyPool("order");
+}
+
+TEST_F(ReactiveTest, ASubscriberThatThrowsIsLoggedAndTheOthersStillHear) {
+    ListenerPool& pool = EventListenerCenter::GetPool("failing");
+    pool.SubscribeUntilDestroy<int>("key", nullptr,
+                                    [this](const int& v) { calls.push_back("A " + std::to_string(v)); });
+    pool.SubscribeUntilDestroy<int>("key", nullptr, [](const int&) { throw std::runtime_error("view gone"); });
+    pool.SubscribeUntilDestroy<int>("key", nullptr, [](const int&) { throw 7; });
+    pool.SubscribeUntilDestroy<int>("key", nullptr,
+                                    [this](const int& v) { calls.push_back("D " + std::to_string(v)); });
+    platform::LogCapture capture;
+    pool.Trigger("key", 1);
+    pool.ForceNotify<int>("key");
+    EXPECT_EQ(calls, (std::vector<std::string>{"D 1", "A 1", "D 1", "A 1"}));
+    EXPECT_EQ(capture.CountLevel(platform::LogLevel::Error), 4u);
+    EXPECT_TRUE(
+        capture.Contains("[zorbel]: Reactive value: a subscriber failed: view gone", platform::LogLevel::Error));
+    EventListenerCenter::DestroyPool("failing");
 }
 
 TEST_F(ReactiveTest, FiltersAndForcedNotifications) {

@@ -116,4 +116,14 @@ TEST(Interpolation, ParametersScaleTimeByTheDurationAndLerpClamps) {
     EXPECT_FLOAT_EQ(Interpolation::Lerp(0.6f, 10, 20, swing), 10);  // overshoot below 0 clamps to 0
 }
 
+TEST(Interpolation, AZeroLengthInterpolationIsAtItsEndFromTheStart) {
+    for (const auto& [type, curve] : Interpolation::Interpolations()) {
+        const InterpolationParam instant{0, type};
+        for (float t : {0.0f, 0.5f, 3.0f}) {
+            EXPECT_EQ(Interpolation::Interpolate(instant, t), curve(1.0f)) << static_cast<int>(type) << " at " << t;
+            EXPECT_FLOAT_EQ(Interpolation::Lerp(t, 10, 20, instant), 20) << static_cast<int>(type) << " at " << t;
+        }
+    }
+}
+
 }  // namespace

@@ -42,6 +42,9 @@ TEST_F(DeviceClockTest, IsoTextsCarryTheZoneOffsetAcrossDaylightSavingChanges) {
         {"America/New_York", Utc(2026, 1, 15, 12, 0, 0), "2026-01-15T07:00:00-05:00"},
         {"Asia/Kolkata", Utc(2026, 1, 1, 0, 0, 0), "2026-01-01T05:30:00+05:30"},
         {"UTC", Utc(1969, 12, 31, 23, 59, 59), "1969-12-31T23:59:59+00:00"},
+        // Local mean time, +00:09:21 and -00:44:30: an offset in whole minutes would move the date.
+        {"Europe/Paris", Utc(1890, 6, 1, 12, 0, 0), "1890-06-01T12:00:00+00:00"},
+        {"Africa/Monrovia", Utc(1960, 6, 1, 12, 0, 0), "1960-06-01T12:00:00+00:00"},
     };
     for (const auto& c : cases) {
         _clock.SetTimeZone(c.zone);
@@ -99,9 +102,11 @@ TEST_F(DeviceClockTest, ParsesIsoAndOlderFormsOrNothing) {
 }
 
 TEST_F(DeviceClockTest, FormattedTextsReadBackAsTheSameInstant) {
-    for (const char* zone : {"Europe/Paris", "Asia/Shanghai"}) {
+    for (const char* zone : {"Europe/Paris", "Asia/Shanghai", "Europe/Amsterdam", "America/New_York"}) {
         _clock.SetTimeZone(zone);
-        for (Instant start : {Utc(2026, 3, 28, 20, 0, 0), Utc(2026, 10, 24, 20, 0, 0)}) {
+        // Daylight-saving changes, and the change from local mean time (offsets with seconds) to standard time.
+        for (Instant start : {Utc(2026, 3, 28, 20, 0, 0), Utc(2026, 10, 24, 20, 0, 0), Utc(1883, 11, 18, 0, 0, 0),
+                              Utc(1891, 3, 15, 12, 0, 0), Utc(1937, 6, 30, 12, 0, 0)}) {
             for (Instant t = start; t < start + 12h; t += 17min + 3s) {
                 const std::string text = _clock.FormatIso(t);
                 EXPECT_EQ(_clock.ParseIso(text), t) << zone << " " << text;

@@ -1,6 +1,7 @@
 // Parsing and printing: what goes in as text comes out as the same document, and bad text fails with its position.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Utf8Unchanged", "\"\xe6\xad\xa3\xe5\x9c\xa8\"", "\"\xe6\xad\xa3\xe5\x9c\xa8\""},
         RoundTripCase{"ScalarRootNumber", "42", "42"}, RoundTripCase{"ScalarRootString", "\"x\"", "\"x\""},
         RoundTripCase{"ScalarRootLiterals", "[true,null,false]", "[true,null,false]"},
-        RoundTripCase{"DoublesShortest", "[0.1,1E2,-0.0,1.5e-7,1e21,2.5]", "[0.1,100,-0,1.5e-07,1e+21,2.5]"},
+        RoundTripCase{"DoublesShortest", "[0.1,1E2,-0.0,1.5e-7,1e21,2.5]", "[0.1,100,-0.0,1.5e-07,1e+21,2.5]"},
         RoundTripCase{"EmptyContainers", "[[],{},[[]]]", "[[],{},[[]]]"},
         RoundTripCase{"EmptyKey", R"({"":1})", R"({"":1})"}),
     [](const auto& info) { return info.param.name; });
@@ -69,6 +70,45 @@ TEST(JSONPrint, EveryControlCharacterQuoteAndBackslashIsEscaped) {
     // Another reader agrees, and ours reads back the very bytes.
     EXPECT_EQ(nlohmann::json::parse(printed).get<std::string>(), text);
     EXPECT_EQ(JSONNode::Parse(printed)->Value(), text);
+}
+
+// Text that is not UTF-8 prints with U+FFFD for each ill-formed sequence (one per longest start of a sequence that
+// could have been valid), so whatever the model holds prints as text that reads back.
+TEST(JSONPrint, IllFormedUtf8IsReplacedSoThePrintedTextReadsBack) {
+    const std::string fffd = "\xef\xbf\xbd";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"lone continuation byte", "a\x80z", "a" + fffd + "z"},
+        {"byte that never starts a sequence", "\xff", fffd},
+        {"overlong two-byte form", "\xc0\xaf", fffd + fffd},
+        {"overlong three-byte form", "\xe0\x80\xaf", fffd + fffd + fffd},
+        {"surrogate", "\xed\xa0\x80", fffd + fffd + fffd},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"cut at the end", "ok\xe6\xad", "ok" + fffd},
+        {"cut before other text", "\xf0\x9f\x98z\xc3", fffd + "z" + fffd},
+        {"cut before a quote that is escaped", "\xc3\"", fffd + "\\\""},
+        {"well formed at the edges of each range", "\xc2\x80\xed\x9f\xbf\xee\x80\x80\xf4\x8f\xbf\xbf\xf0\x90\x80\x80",
+         "\xc2\x80\xed\x9f\xbf\xee\x80\x80\xf4\x8f\xbf\xbf\xf0\x90\x80\x80"},
+    };
+    for (const Case& c : cases) {
+        const std::string quoted = "\"" + c.printed + "\"";
+        EXPECT_EQ(JSONNode::FromObject(c.text)->ToString(), quoted) << c.name;
+        EXPECT_EQ(JSONNode::Parse(quoted)->ToString(), quoted) << c.name;
+    }
+    // Member names go through the same writer.
+    auto object = JSONObject::Make();
+    object->Add(
+        "n\xff"
+        "ame",
+        "pla\xc3"
+        "yer");
+    const std::string printed = object->ToString();
+    EXPECT_EQ(printed, "{\"n" + fffd + "ame\":\"pla" + fffd + "yer\"}");
+    EXPECT_EQ(JSONNode::Parse(printed)->ToString(), printed);
 }
 
 TEST(JSONNumbers, IntegersThatFitSixtyFourBitsStayExact) {
@@ -112,6 +152,17 @@ TEST(JSONNumbers, DoublesPrintInTheShortestTextThatReadsBackBitForBit) {
     }
     EXPECT_EQ(JSONNode::FromObject(0.1)->ToString(), "0.1");
     EXPECT_EQ(JSONNode::FromObject(0.1f)->ToString(), "0.1");  // not the float's widened 0.10000000149011612
+}
+
+TEST(JSONNumbers, NegativeZeroKeepsItsSignThroughRepeatedRoundTrips) {
+    JSONNodePtr node = JSONNode::FromObject(-0.0);
+    for (int trip = 1; trip <= 2; ++trip) {
+        node = JSONNode::Parse(node->ToString());
+        ASSERT_TRUE(node->IsNumber());
+        EXPECT_EQ(node->AsDouble(), 0.0);
+        EXPECT_TRUE(std::signbit(node->AsDouble())) << "lost on trip " << trip << ": " << node->ToString();
+    }
+    EXPECT_FALSE(std::signbit(JSONNode::Parse(JSONNode::FromObject(0.0)->ToString())->AsDouble()));
 }
 
 TEST(JSONNumbers, NonFiniteDoublesPrintAsNull) {
@@ -191,9 +242,23 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"PlusSign", "+1", 0, 1, 1}, MalformedCase{"TextAfterDocument", "{} x", 3, 1, 4},
         MalformedCase{"InvalidByte", "[\xff]", 1, 1, 2}, MalformedCase{"CutUtf8Sequence", "\"\xc3\"", 2, 1, 3},
         MalformedCase{"NumberOverflow", "1e400", 4, 1, 5},
-        MalformedCase{"ErrorOnLaterLine", "[1,\n  2,\n  ]", 11, 3, 3},
-        MalformedCase{"Comment", "[1 /* c */]", 3, 1, 4}),
+        MalformedCase{"ErrorOnLaterLine", "[1,\n  2,\n  ]", 11, 3, 3}, MalformedCase{"Comment", "[1 /* c */]", 3, 1, 4},
+        MalformedCase{"NulAndTextAfterDocument", std::string("[1]\0garbage", 11), 3, 1, 4},
+        MalformedCase{"NulAfterBlanks", std::string("{}\n \0", 5), 4, 2, 2},
+        MalformedCase{"NulInsideDocument", std::string("[1\0]", 4), 2, 1, 3}),
     [](const auto& info) { return info.param.name; });
+
+TEST(JSONMalformed, ANulByteIsNamedNotTakenForTheEndOfTheText) {
+    for (const std::string& text : {std::string("[1]\0]", 5), std::string("[1\0]", 4), std::string("\"a\0\"", 4)}) {
+        try {
+            JSONNode::Parse(text);
+            ADD_FAILURE() << "accepted a NUL at byte " << text.find('\0');
+        } catch (const JSONParseError& error) {
+            EXPECT_EQ(error.Offset(), text.find('\0'));
+            EXPECT_NE(std::string(error.what()).find("NUL byte"), std::string::npos) << error.what();
+        }
+    }
+}
 
 // Every prefix and thousands of byte-level mutations of a real document: each either parses or throws
 // JSONParseError, never anything else.
