@@ -1,5 +1,6 @@
 #include "backend/Application.h"
 
+#include "backend/OptionalText.h"
 #include "platform/device/Device.h"
 
 namespace Orvane::Services::Backend {
@@ -12,13 +13,9 @@ Application::Application() {
 
 void Application::Init(const JSONObjectPtr& json) {
     const JSONObjectPtr object = json ? json : JSONObject::Make();
-    const auto text = [&](const char* key) -> std::optional<std::string> {
-        if (!object->Has(key) || (*object)[key].IsNull()) return std::nullopt;
-        return (*object)[key].Value();
-    };
-    Name = text("name");
-    Slug = text("slug");
-    if (auto version = text("versionNumber")) {
+    Name = OptionalText(*object, "name");
+    Slug = OptionalText(*object, "slug");
+    if (auto version = OptionalText(*object, "versionNumber")) {
         VersionNumber = *version;
     } else if (VersionNumber.empty()) {
         VersionNumber = "0.0.1";

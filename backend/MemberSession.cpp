@@ -1,5 +1,6 @@
 #include "backend/MemberSession.h"
 
+#include "backend/OptionalText.h"
 #include "platform/device/Device.h"
 
 namespace Orvane::Services::Backend {
@@ -12,12 +13,8 @@ MemberSession::MemberSession(ENVIRONMENT environment) : Environment(environment)
 
 void MemberSession::Init(const JSONObjectPtr& json) {
     const JSONObjectPtr object = json ? json : JSONObject::Make();
-    const auto text = [&](const char* key) -> std::optional<std::string> {
-        if (!object->Has(key) || (*object)[key].IsNull()) return std::nullopt;
-        return (*object)[key].Value();
-    };
-    Id = text("id");
-    Token = text("token");
+    Id = OptionalText(*object, "id");
+    Token = OptionalText(*object, "token");
     DeviceId =
         object->Has("deviceId") ? (*object)["deviceId"].Value() : "ADMIN_" + platform::Device::Current().DeviceId();
 }

@@ -1,5 +1,6 @@
 #include "backend/Session.h"
 
+#include "backend/OptionalText.h"
 #include "core/data/DataCache.h"
 #include "platform/device/Device.h"
 #include "platform/loop/RunState.h"
@@ -9,15 +10,6 @@ namespace Orvane::Services::Backend {
 using DevTools::Cache::DataCache;
 using DevTools::Cache::TIME_UNIT;
 using Libs::JSON::JSONObject;
-
-namespace {
-
-std::optional<std::string> TextOf(const Libs::JSON::JSONObject& json, const char* key) {
-    if (!json.Has(key) || json[key].IsNull()) return std::nullopt;
-    return json[key].Value();
-}
-
-}  // namespace
 
 Session& Session::Instance() {
     static platform::RunState<std::shared_ptr<Session>> instance;
@@ -32,9 +24,9 @@ Session& Session::Instance() {
 void Session::Init(const JSONObjectPtr& json, bool isReload) {
     if (!json) IsAnonymous = true;
     const JSONObjectPtr object = json ? json : JSONObject::Make();
-    Id = TextOf(*object, "id");
-    Token = TextOf(*object, "token");
-    Now = TextOf(*object, "now");
+    Id = OptionalText(*object, "id");
+    Token = OptionalText(*object, "token");
+    Now = OptionalText(*object, "now");
     if (object->Has("isAnonymous")) IsAnonymous = (*object)["isAnonymous"].AsBool();
     DeviceId = object->Has("deviceId") ? (*object)["deviceId"].Value() : platform::Device::Current().DeviceId();
     if (!isReload) Save();
