@@ -343,6 +343,11 @@ TEST_F(StageProdTest, OneRejectionRejectsTheWholeCall) {
     auto outcome = Await(RequestHandler::PostAsAdminForStageProd("/admin/member/login", nullptr, false, true));
     EXPECT_EQ(outcome.error, "Wrong password");
     EXPECT_EQ(CodeOf(outcome.exception), ERROR_STATUS::WRONG_PASSWORD);
+    // The rejection may come before the other reply: both were sent all the same.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (server.RequestCount() + staging.RequestCount() < 2 && std::chrono::steady_clock::now() < deadline) {
+        host().RunFrame();
+    }
     EXPECT_EQ(server.RequestCount() + staging.RequestCount(), 2u) << "both went out at once";
 }
 
