@@ -3,6 +3,7 @@
 // when none is given ("image/png" for .png, "text/json" for .json, "text" for .assetbundle, nothing otherwise).
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +11,20 @@
 
 #include "core/web/FormFileData.h"
 
+namespace platform {
+class Texture2D;
+}
+
 namespace Orvane::Services::Backend {
 
 class FormFile : public Tools::Web::FormFileData {
 public:
+    // The image encoded as PNG; throws the image encoding's error when it cannot be encoded.
+    FormFile(const platform::Texture2D& image, std::string name);
     FormFile(std::vector<uint8_t> bytes, std::string name, std::optional<std::string> mimeType = std::nullopt);
+    // The whole file at the path, named by its last "/" segment when no name is given. A file that cannot be read is
+    // logged and leaves Bytes empty.
+    explicit FormFile(const std::filesystem::path& path, std::optional<std::string> name = std::nullopt);
 
     // Where the bytes were read from, when they came from a file.
     std::optional<std::string> Path;

@@ -7,6 +7,7 @@
 #include "core/engine/MainThreadExecutor.h"
 #include "core/log/ZorbelLog.h"
 #include "core/web/PendingResponse.h"
+#include "platform/net/HttpErrors.h"
 #include "platform/net/PercentEncoding.h"
 
 namespace Orvane::Tools::Web {
@@ -49,6 +50,11 @@ platform::Routine PostAndParse(platform::HttpRequest request, platform::Promise<
     const platform::HttpResponse& response = pending.Response();
     if (response.IsError()) {
         promise.Reject(Failure(response.error));
+        co_return;
+    }
+    // Redirects are not followed, so a 3xx is not the reply of the address posted to: its body is not read either.
+    if (response.status >= 300 && response.status < 400) {
+        promise.Reject(Failure(platform::HttpErrors::StatusText(response.status)));
         co_return;
     }
     SettleParsed(promise, response.Text());

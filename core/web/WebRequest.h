@@ -46,7 +46,8 @@ public:
     // text, an object or array as its compact JSON text), or the single field "Fill" = "Empty" when there are none;
     // the caller's object is not changed. A file adds the binary field "file" and makes the body multipart.
     // `requestTimeout` counts milliseconds (0 or less: the client's default). Resolves with the reply parsed as JSON;
-    // a network failure or an HTTP error status rejects with the client's failure text.
+    // a network failure or an HTTP error status rejects with the client's failure text, and so does a redirect (which
+    // is not followed), with its status text ("302 Found").
     static platform::Promise<JSONNodePtr> PostRequest(const std::string& url, const JSONObjectPtr& parameters = nullptr,
                                                       int requestTimeout = DefaultPostTimeout,
                                                       const FormFileData* file = nullptr);

@@ -13,7 +13,7 @@
 #include "core/web/OnlineLoggerSettings.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
-#include "tests/core/web/WebTestSupport.h"
+#include "tests/support/LoopbackRun.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace {

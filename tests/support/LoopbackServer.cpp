@@ -131,6 +131,15 @@ struct LoopbackServer::Impl {
         }
         response.status = reply.status;
         for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+        if (reply.cutShort) {
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            response.set_content_provider(body->size(), reply.contentType,
+                                          [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                              if (offset == 0) sink.write(body->data(), body->size() / 2);
+                                              return false;  // the server drops the connection here
+                                          });
+            return;
+        }
         response.set_content(reply.body, reply.contentType);
     }
 

@@ -52,6 +52,8 @@ struct LoopbackReply {
     std::string contentType = "text/plain";
     // Held back this long before it is sent (to let a client time out).
     std::chrono::milliseconds delay{0};
+    // Announces the whole body, sends its first half and closes the connection.
+    bool cutShort = false;
 };
 
 using LoopbackHandler = std::function<LoopbackReply(const ReceivedRequest&)>;

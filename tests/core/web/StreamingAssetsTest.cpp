@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/web/WebTestSupport.h"
+#include "tests/support/LoopbackRun.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -9,7 +9,7 @@
 #include "core/log/ZorbelLog.h"
 #include "platform/log/Log.h"
 #include "platform/net/CurlHttpClient.h"
-#include "tests/core/web/WebTestSupport.h"
+#include "tests/support/LoopbackRun.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestCertificate.h"
 

@@ -1,0 +1,24 @@
+#pragma once
+// The backend client's start-up gate, which every player request passes first. It makes sure the application record
+// was looked for and, when the caller wants an account, signs the player in. The first start-up that succeeds, with
+// or without an account, answers every later call of the run; a failed one is replaced by the next call.
+//
+// In this build every account operation is refused at once with "OFFLINE SELECTED", so a start-up that wants an
+// account fails unless one without an account has already succeeded.
+
+#include "backend/LoginResponse.h"
+#include "platform/async/Promise.h"
+
+namespace Orvane::Services::Backend {
+
+class SDK {
+public:
+    static constexpr const char* kOffline = "OFFLINE SELECTED";
+
+    SDK() = delete;
+
+    // `isSDKInit` marks a call made from inside the start-up itself, which resolves at once.
+    static platform::Promise<LoginResponsePtr> Init(bool autoCreateAccount, bool isAdmin, bool isSDKInit = false);
+};
+
+}  // namespace Orvane::Services::Backend

@@ -1,0 +1,55 @@
+#include "backend/Session.h"
+
+#include "backend/OptionalText.h"
+#include "core/data/DataCache.h"
+#include "platform/device/Device.h"
+#include "platform/loop/RunState.h"
+
+namespace Orvane::Services::Backend {
+
+using DevTools::Cache::DataCache;
+using DevTools::Cache::TIME_UNIT;
+using Libs::JSON::JSONObject;
+
+Session& Session::Instance() {
+    static platform::RunState<std::shared_ptr<Session>> instance;
+    std::shared_ptr<Session>& session = instance.Get();
+    if (!session) {
+        session = std::make_shared<Session>();
+        session->Init(DataCache::GetJSONObject(CACHE_KEY), true);
+    }
+    return *session;
+}
+
+void Session::Init(const JSONObjectPtr& json, bool isReload) {
+    if (!json) IsAnonymous = true;
+    const JSONObjectPtr object = json ? json : JSONObject::Make();
+    Id = OptionalText(*object, "id");
+    Token = OptionalText(*object, "token");
+    Now = OptionalText(*object, "now");
+    if (object->Has("isAnonymous")) IsAnonymous = (*object)["isAnonymous"].AsBool();
+    DeviceId = object->Has("deviceId") ? (*object)["deviceId"].Value() : platform::Device::Current().DeviceId();
+    if (!isReload) Save();
+}
+
+Session::JSONObjectPtr Session::ToJSON() const {
+    auto json = JSONObject::Make();
+    json->Add("deviceId", DeviceId);
+    if (Id) json->Add("id", *Id);
+    if (Token) json->Add("token", *Token);
+    if (Now) json->Add("now", *Now);
+    json->Add("isAnonymous", IsAnonymous);
+    return json;
+}
+
+void Session::Save() const {
+    DataCache::CacheJSONObject(CACHE_KEY, ToJSON(), -1, TIME_UNIT::Hours);
+}
+
+void Session::Close() {
+    Id.reset();
+    Token.reset();
+    Save();
+}
+
+}  // namespace Orvane::Services::Backend
