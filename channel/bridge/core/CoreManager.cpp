@@ -250,6 +250,10 @@ std::string CoreManager::GetConfigValue(const std::string& key) {
     return Api().GetConfigValue(key);
 }
 
+std::string CoreManager::GetGameConfigValue(const std::string& key) {
+    return GetConfigValue(key);
+}
+
 void CoreManager::ReportIntegral(const std::string& json) {
     Api().ReportIntegral(json);
 }
@@ -278,7 +282,7 @@ std::string CoreManager::getBuyChannel() {
     return Api().getBuyChannel();
 }
 
-std::string CoreManager::getBuyUserId() {
+std::string CoreManager::GetBuyUserId() {
     return Api().getBuyUserId();
 }
 
@@ -416,12 +420,12 @@ std::string CoreManager::GetRemoteUrl(const std::string& dstPath, const std::str
 // ---- Operations that hold a callback ----
 
 void CoreManager::InitGameConfig(int version, GameConfigCallback callFun) {
-    getGameConfigCallFun = std::move(callFun);
+    if (callFun) getGameConfigCallFun.push_back(std::move(callFun));
     Api().InitGameConfig(version);
 }
 
 void CoreManager::SetOnNewConfigFectched(GameConfigCallback callFun) {
-    getGameConfigCallFun = std::move(callFun);
+    if (callFun) getGameConfigCallFun.push_back(std::move(callFun));
 }
 
 void CoreManager::UseCDKey(const std::string& dhm, CDKeyCallback callFun) {
