@@ -32,7 +32,7 @@ void HongbaoCtrl::CheckShowHongbao(std::function<void()> handlerBack) {
             platform::Log::Debug(fmt::format("{}hbsh = {}", kMarks, value));
             isEnable = value == "1";
         } else {
-            const std::string buyUserId = core.getBuyUserId();
+            const std::string buyUserId = core.GetBuyUserId();
             platform::Log::Debug(fmt::format("{}GetBuyUserId = {}", kMarks, buyUserId));
             isEnable = buyUserId == "default";
         }

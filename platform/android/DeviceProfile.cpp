@@ -197,7 +197,11 @@ DeviceProfile DeviceProfile::Parse(std::string_view text, const std::string& sou
         if (key == "customSwitches") reader.TextMap(node, key, profile.customSwitches);
         if (key == "assets") reader.TextMap(node, key, profile.assets);
         if (key == "adverts") {
-            const JSONObject& adverts = reader.Object(node, key, {"default", "placements"});
+            const JSONObject& adverts = reader.Object(node, key, {"endTimeout", "default", "placements"});
+            if (JSONNodePtr timeout = adverts.GetNode("endTimeout")) {
+                profile.advertEndTimeout = reader.Seconds(*timeout, "adverts.endTimeout");
+                if (profile.advertEndTimeout == 0) reader.Fail("adverts.endTimeout", "a time-out must be more than 0");
+            }
             if (JSONNodePtr fallback = adverts.GetNode("default")) {
                 reader.Placement(*fallback, "adverts.default", profile.defaultAdvert);
             }

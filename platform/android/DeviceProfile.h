@@ -9,7 +9,8 @@
 //     "miraboValues":   { "Hongbao": "1" },           getConfigMiraboValue (the channel server's values)
 //     "customSwitches": { "vlogo": "0" },             getCustomSwitch
 //     "assets":         { "GameConfig.xml": "<root>...</root>" },   getAssetsFileData
-//     "adverts": { "default":    { "ready": true, "result": 0, "delay": 1.0 },
+//     "adverts": { "endTimeout": 120,
+//                  "default":    { "ready": true, "result": 0, "delay": 1.0 },
 //                  "placements": { "fast_mfzs": { "ready": false }, "skin": { "result": 1, "delay": 3 },
 //                                  "banner": { "end": false } } },
 //     "answers": { "getAppid": "10086", "isSupportExit": true, "getNetState": 1 },
@@ -17,7 +18,9 @@
 //                                         "payload": "login#true#{}", "delay": 0.5 } ] } }
 //
 // Adverts: `result` is the ADParam adResult of the end message (0 watched, 1 failed, anything else not ready);
-// `delay` is the real-clock seconds from opening to that message; `end` false sends none (banners). `answers` gives
+// `delay` is the real-clock seconds from opening to that message; `end` false sends none (banners). `endTimeout` is
+// how long the game waits for an end before it takes its sound back (the device's setting, which the layer sets
+// when it is made). `answers` gives
 // the result of any other method by name, checked against the type the game reads. `replies` lists the messages a
 // method sends back; "{0}", "{1}"... in a payload stand for the call's arguments; a method named there replaces its
 // built-in replies (initGameConfig, login, getUserInfo, openWxCustomer), an empty list sends nothing.
@@ -31,6 +34,7 @@
 
 #include "platform/android/JavaValue.h"
 #include "platform/collections/OrderedMap.h"
+#include "platform/device/Device.h"
 
 namespace platform {
 
@@ -68,6 +72,8 @@ struct DeviceProfile {
     OrderedMap<std::string, std::string> customSwitches;
     OrderedMap<std::string, std::string> assets;
     AdvertPlacement defaultAdvert;
+    // Real-clock seconds; positive.
+    double advertEndTimeout = DeviceSettings{}.advertEndTimeout;
     OrderedMap<std::string, AdvertPlacement> placements;
     OrderedMap<std::string, JavaValue> answers;
     OrderedMap<std::string, std::vector<ChannelReply>> replies;

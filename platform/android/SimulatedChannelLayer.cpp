@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/android/ChannelMethods.h"
+#include "platform/device/Device.h"
 #include "platform/json/JSON.h"
 #include "platform/log/Log.h"
 
@@ -72,6 +73,7 @@ std::string AdvertEnd(const std::string& placement, int result) {
 
 SimulatedChannelLayer::SimulatedChannelLayer(Host& host, DeviceProfile profile)
     : _host(host), _profile(std::move(profile)) {
+    if (Device::HasCurrent()) Device::Current().SetAdvertEndTimeout(_profile.advertEndTimeout);
     _hook = _host.AddHook(
         FramePhase::Frame, [this] { DeliverDue(); }, "simulated channel layer");
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <random>
 #include <stdexcept>
 
@@ -38,6 +39,12 @@ void Device::SetScreenSize(int width, int height) {
         throw std::invalid_argument(fmt::format("a screen of {}x{} pixels is not possible", width, height));
     _settings.screenWidth = width;
     _settings.screenHeight = height;
+}
+
+void Device::SetAdvertEndTimeout(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0)
+        throw std::invalid_argument(fmt::format("an advert end time-out of {} s is not possible", seconds));
+    _settings.advertEndTimeout = seconds;
 }
 
 std::string Device::NewDeviceId() {

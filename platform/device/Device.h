@@ -22,6 +22,9 @@ struct DeviceSettings {
     std::string deviceModel = "headless";
     std::string appIdentifier = "com.skydash.game";
     std::string productName = "skydash";
+    // Real-clock seconds the game waits for the channel to report the end of an advert that holds the game's sound;
+    // then the sound comes back, so a channel that never reports cannot keep the game silent.
+    double advertEndTimeout = 120;
 };
 
 class Device {
@@ -64,6 +67,10 @@ public:
     const std::string& DeviceModel() const { return _settings.deviceModel; }
     const std::string& AppIdentifier() const { return _settings.appIdentifier; }
     const std::string& ProductName() const { return _settings.productName; }
+
+    double AdvertEndTimeout() const { return _settings.advertEndTimeout; }
+    // Throws std::invalid_argument unless it is a positive number of seconds.
+    void SetAdvertEndTimeout(double seconds);
 
     const DeviceSettings& Settings() const { return _settings; }
 

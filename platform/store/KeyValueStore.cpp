@@ -6,8 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/log/Log.h"
 
@@ -16,10 +20,17 @@ namespace {
 
 KeyValueStore* g_current = nullptr;
 
-// The file holds a database we cannot use: moved aside and replaced, never written over.
+// The file holds a database we cannot use: moved aside and replaced, never written over. Carries every problem
+// found, the first being the one that says most.
 class UnusableFile : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UnusableFile(std::vector<std::string> problems)
+        : std::runtime_error(problems.front()), _problems(std::move(problems)) {}
+    explicit UnusableFile(const std::string& problem) : UnusableFile(std::vector<std::string>{problem}) {}
+    const std::vector<std::string>& Problems() const { return _problems; }
+
+private:
+    std::vector<std::string> _problems;
 };
 
 bool IsCorruption(int rc) {
@@ -40,6 +51,38 @@ constexpr const char* kCreateTable =
     " text_value TEXT"
     ") WITHOUT ROWID";
 
+// A database file opens with a 100-byte header; a store file shorter than that has lost it.
+constexpr uintmax_t kHeaderSize = 100;
+
+// The files of one store: the database and the journal files SQLite keeps beside it under the same name.
+constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
+// Beside a store moved aside: what was wrong with it, in full.
+constexpr const char* kReportSuffix = "-report.txt";
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteWhole(const std::filesystem::path& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
 std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     return fmt::format("{:%Y%m%dT%H%M%S}Z", fmt::gmtime(now));
@@ -57,12 +100,27 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : _path(std::move(file)
                                              ec ? ec.message() : "not a directory"),
                                  folder);
     }
-    std::string why;
-    if (TryOpen(why)) return;
-    MoveAside(why);
-    if (!TryOpen(why)) {
-        throw KeyValueStoreError(fmt::format("cannot start a fresh key-value store {}: {}", _path.string(), why),
-                                 _path);
+    // Judged by what was there before SQLite touches anything: it takes a file without a header for an empty
+    // database (and drops the log beside it), and it rebuilds the -shm of a store it opens first.
+    std::vector<std::string> problems;
+    const std::optional<std::string> index = ReadWhole(WithSuffix(_path, "-shm"));
+    if (!Exists(_path)) {
+        if (Exists(WithSuffix(_path, "-wal"))) problems.push_back("the store file is missing beside its log");
+    } else {
+        std::error_code ec;
+        const uintmax_t size = std::filesystem::file_size(_path, ec);
+        if (!ec && size < kHeaderSize) {
+            problems.push_back(fmt::format("the file holds no database header ({} bytes)", size));
+        } else if (TryOpen(problems)) {
+            return;
+        }
+    }
+    if (!problems.empty()) MoveAside(problems, index);
+    CreateFresh();
+    problems.clear();
+    if (!TryOpen(problems)) {
+        throw KeyValueStoreError(
+            fmt::format("cannot start a fresh key-value store {}: {}", _path.string(), problems.front()), _path);
     }
 }
 
@@ -85,9 +143,33 @@ void KeyValueStore::SetCurrent(KeyValueStore* store) {
     g_current = store;
 }
 
-bool KeyValueStore::TryOpen(std::string& why) {
+void KeyValueStore::CreateFresh() {
+    // Made whole under another name and renamed into place, so the store file, once there, always holds a header.
+    const std::filesystem::path staging = WithSuffix(_path, ".new");
+    std::error_code ec;
+    std::filesystem::remove(WithSuffix(staging, "-journal"), ec);
+    std::filesystem::remove(staging, ec);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(staging.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        const std::string schema = fmt::format("PRAGMA synchronous=FULL; BEGIN; {}; PRAGMA user_version={}; COMMIT",
+                                               kCreateTable, kSchemaVersion);
+        rc = sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr);
+    }
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_ERROR;
+    if (rc == SQLITE_OK) std::filesystem::rename(staging, _path, ec);
+    if (rc != SQLITE_OK || ec) {
+        std::filesystem::remove(staging, ec);
+        throw KeyValueStoreError(fmt::format("cannot create the key-value store {}: {}", _path.string(),
+                                             rc != SQLITE_OK ? message : ec.message()),
+                                 _path);
+    }
+}
+
+bool KeyValueStore::TryOpen(std::vector<std::string>& problems) {
     const std::string path = _path.string();
-    int rc = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr);
     auto fail = [&](int code, const std::string& what) {
         std::string message = fmt::format("{}: {}", what, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
         Close();
@@ -97,6 +179,8 @@ bool KeyValueStore::TryOpen(std::string& why) {
     try {
         if (rc != SQLITE_OK) fail(rc, "open");
         sqlite3_extended_result_codes(_db, 1);
+        // Until the file has passed its checks, closing it must not merge its log into it.
+        sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(_db, 2000);
         if (sqlite3_db_readonly(_db, "main") == 1) {
             Close();
@@ -107,14 +191,22 @@ bool KeyValueStore::TryOpen(std::string& why) {
         sqlite3_stmt* check = nullptr;
         rc = sqlite3_prepare_v2(_db, "PRAGMA integrity_check", -1, &check, nullptr);
         if (rc != SQLITE_OK) fail(rc, "integrity check");
-        rc = sqlite3_step(check);
-        const auto* verdictText = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-        std::string verdict = verdictText ? reinterpret_cast<const char*>(verdictText) : "";
+        std::vector<std::string> report;
+        while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            // A row can hold several problems, one a line, under a heading that names the database.
+            std::istringstream lines(text ? text : "");
+            for (std::string line; std::getline(lines, line);) {
+                if (!line.empty() && line.rfind("*** in database", 0) != 0) report.push_back(line);
+            }
+        }
         sqlite3_finalize(check);
-        if (rc != SQLITE_ROW) fail(rc, "integrity check");
-        if (verdict != "ok") {
+        if (rc != SQLITE_DONE) fail(rc, "integrity check");
+        if (report.empty()) report.push_back("no verdict");
+        if (report.size() != 1 || report.front() != "ok") {
+            report.front() = "integrity check failed: " + report.front();
             Close();
-            throw UnusableFile("integrity check failed: " + verdict);
+            throw UnusableFile(std::move(report));
         }
 
         sqlite3_stmt* version = nullptr;
@@ -137,7 +229,8 @@ bool KeyValueStore::TryOpen(std::string& why) {
         rc = sqlite3_step(probe);
         sqlite3_finalize(probe);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(rc, "schema");
-        if (rc == SQLITE_ROW) {
+        const bool hasTable = rc == SQLITE_ROW;
+        if (hasTable) {
             rc = sqlite3_prepare_v2(_db, kSelectAll, -1, &probe, nullptr);
             std::string message = sqlite3_errmsg(_db);
             sqlite3_finalize(probe);
@@ -145,6 +238,8 @@ bool KeyValueStore::TryOpen(std::string& why) {
                 Close();
                 throw UnusableFile("the table kv has another layout: " + message);
             }
+            // Read before anything is written, so a table that cannot be read is moved aside as it was.
+            Load();
         }
 
         // journal_mode answers with the mode it ended in; anything but "wal" means the file system refused it.
@@ -168,11 +263,11 @@ bool KeyValueStore::TryOpen(std::string& why) {
                               nullptr);
             if (rc != SQLITE_OK) fail(rc, "schema version");
         }
-        Load();
+        sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         Prepare();
     } catch (const UnusableFile& e) {
         Close();
-        why = e.what();
+        problems = e.Problems();
         return false;
     } catch (...) {
         Close();
@@ -242,32 +337,43 @@ void KeyValueStore::Close() {
     _db = nullptr;
 }
 
-void KeyValueStore::MoveAside(const std::string& why) {
+void KeyValueStore::MoveAside(const std::vector<std::string>& problems, const std::optional<std::string>& index) {
     const std::string stamp = Timestamp();
     std::filesystem::path aside;
     for (int attempt = 1;; ++attempt) {
-        std::string suffix = ".corrupt-" + stamp + (attempt > 1 ? fmt::format("-{}", attempt) : "");
-        aside = _path;
-        aside += suffix;
-        if (!std::filesystem::exists(aside)) break;
+        aside = WithSuffix(_path, ".corrupt-" + stamp + (attempt > 1 ? fmt::format("-{}", attempt) : ""));
+        bool taken = Exists(WithSuffix(aside, kReportSuffix));
+        for (const char* companion : kCompanions) taken = taken || Exists(WithSuffix(aside, companion));
+        if (!taken) break;
     }
-    // The journal files go along under the names SQLite expects next to the moved file, so it can still be opened.
-    for (const char* companion : {"", "-wal", "-shm"}) {
-        std::filesystem::path from = _path, to = aside;
-        from += companion;
-        to += companion;
+    auto fail = [&](const std::string& reason) {
+        throw KeyValueStoreError(fmt::format("the key-value store {} is unusable ({}) and cannot be moved aside: {}",
+                                             _path.string(), problems.front(), reason),
+                                 _path);
+    };
+    // The store file and its log go as they are, under the names SQLite expects beside the moved file, so the copy
+    // still opens with its log. The -shm that is there now is the one SQLite rebuilt while checking: the copy gets
+    // the bytes it had before, and the rebuilt one goes.
+    for (const char* companion : {"", "-wal"}) {
+        const std::filesystem::path from = WithSuffix(_path, companion);
+        if (!Exists(from)) continue;
         std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(from))) continue;
-        std::filesystem::rename(from, to, ec);
-        if (ec) {
-            throw KeyValueStoreError(
-                fmt::format("the key-value store {} is unusable ({}) and cannot be moved aside: {}", _path.string(),
-                            why, ec.message()),
-                _path);
-        }
+        std::filesystem::rename(from, WithSuffix(aside, companion), ec);
+        if (ec) fail(ec.message());
     }
-    Log::Errorf("the key-value store {} is unusable ({}); moved it to {} and started a fresh one", _path.string(), why,
-                aside.string());
+    if (index && !WriteWhole(WithSuffix(aside, "-shm"), *index)) fail("cannot write a copy of its -shm");
+    std::error_code ignored;
+    std::filesystem::remove(WithSuffix(_path, "-shm"), ignored);
+
+    const std::filesystem::path report = WithSuffix(aside, kReportSuffix);
+    std::string text = fmt::format("The key-value store {} failed its checks at {} and was moved to {}.\n",
+                                   _path.string(), stamp, aside.string());
+    for (const std::string& problem : problems) text += problem + "\n";
+    const bool reported = WriteWhole(report, text);
+    const std::string more = problems.size() > 1 ? fmt::format(", and {} more", problems.size() - 1) : "";
+    Log::Errorf("the key-value store {} is unusable ({}{}); moved it to {} and started a new one; {}", _path.string(),
+                problems.front(), more, aside.string(),
+                reported ? "the full report is in " + report.string() : "the report could not be written");
 }
 
 const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {

@@ -4,9 +4,11 @@
 //
 // Every value is held in memory, so a write is readable at once; the writes since the last Commit() go to the file
 // together in one transaction. The host loop commits at the end of each frame and at quit, so a crash loses at most
-// the last frame and never leaves a half-written value. A file that is not a database or fails its integrity check
-// is moved aside (".corrupt-<timestamp>") and a fresh one is started. Reads and writes may come from any thread
-// (each call takes the store's lock); game code keeps to the main thread.
+// the last frame and never leaves a half-written value. A store file that is not a database, has lost its header or
+// fails its checks is moved aside untouched with the log and -shm beside it (".corrupt-<timestamp>", "-wal",
+// "-shm", and "-report.txt" with every problem found), one error line says so, and a fresh one is started; a new
+// store is made whole under another name first, so one we were creating is never taken for a damaged one. Reads and
+// writes may come from any thread (each call takes the store's lock); game code keeps to the main thread.
 //
 // Types are strict: reading a key with another type than it holds gives the default value, as for a missing key.
 // Floats are kept in double precision and read as float or double.
@@ -21,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -83,11 +86,14 @@ public:
 private:
     using Value = std::variant<int64_t, double, std::string>;
 
-    // Opens the file; false when it is not a usable database (the caller moves it aside). Throws when the file or
-    // its folder cannot be opened at all.
-    bool TryOpen(std::string& why);
+    // Opens the file; false, with what is wrong, when it is not a usable database (the caller moves it aside).
+    // Throws when the file or its folder cannot be opened at all.
+    bool TryOpen(std::vector<std::string>& problems);
+    // Writes an empty store file of our schema; throws KeyValueStoreError when it cannot.
+    void CreateFresh();
     void Close();
-    void MoveAside(const std::string& why);
+    // `index` is the store's -shm as it was before the store was opened.
+    void MoveAside(const std::vector<std::string>& problems, const std::optional<std::string>& index);
     void Load();
     void Prepare();
     void Set(std::string_view key, Value value);

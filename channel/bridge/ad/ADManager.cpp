@@ -11,6 +11,7 @@
 #include "channel/bridge/core/CoreManager.h"
 #include "channel/bridge/extend/Sound.h"
 #include "channel/bridge/extend/SoundOutput.h"
+#include "platform/device/Device.h"
 #include "platform/device/Screen.h"
 #include "platform/log/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -80,7 +81,7 @@ void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStar
         return;
     }
     if (callBackFun) {
-        if (!Extend::SoundOutput::Current().IsPaused()) Extend::Sound::SoundMute();
+        if (!Extend::SoundOutput::Current().IsPaused()) TakeSoundHold(_adSoundHolds, adName, true);
         AddCallBackFun(adName, std::move(callBackFun));
     }
     if (adStartFun) AddPlayCallBackFun(adName, std::move(adStartFun));
@@ -129,6 +130,33 @@ void ADManager::OpenYsAd(const std::string& adName, float width, float height, f
 void ADManager::OpenYsAd(const platform::RectTransform& rect, const std::string& adName) {
     const NativeRect native = NativeRect::Convert(rect, kTag);
     OpenYsAd(adName, native.width, native.height, native.x, native.y, native.winWidth, native.winHeight);
+}
+
+void ADManager::TakeSoundHold(SoundHolds& holds, const std::string& adName, bool mute) {
+    if (holds.count(adName)) return;
+    if (mute) {
+        Extend::Sound::SoundMute();
+    } else {
+        Extend::Sound::SoundStatus();
+    }
+    const double timeout = platform::Device::HasCurrent() ? platform::Device::Current().AdvertEndTimeout()
+                                                          : platform::DeviceSettings{}.advertEndTimeout;
+    holds[adName] = StartRoutine(EndSoundHoldAfter(holds, adName, timeout));
+}
+
+void ADManager::EndSoundHold(SoundHolds& holds, const std::string& adName) {
+    auto held = holds.find(adName);
+    if (held == holds.end()) return;
+    StopRoutine(held->second);
+    holds.erase(held);
+    Extend::Sound::SoundOpen();
+}
+
+platform::Routine ADManager::EndSoundHoldAfter(SoundHolds& holds, std::string adName, double seconds) {
+    co_await platform::WaitRealSeconds(seconds);
+    Log(fmt::format("{}: no end after {} s; the sound is given back", adName, seconds));
+    holds.erase(adName);
+    Extend::Sound::SoundOpen();
 }
 
 platform::Routine ADManager::WaitUntilReady(std::string positionName, std::function<void()> open) {
@@ -215,7 +243,7 @@ void ADManager::ShowMsgAD(const std::string& adName, const platform::RectTransfo
     Log("ADManger ShowMsgAD : " + adName);
     msgCallFunDt[adName].push_back(std::move(callBackFun1));
     if (callBackFun2) AddCallBackFun(adName, std::move(callBackFun2));
-    Extend::Sound::SoundStatus();
+    TakeSoundHold(_msgSoundHolds, adName, false);
     std::string rectInfo = "{\"showRect\":" + GetRectJson(showRect) + ",\"clickRect\":[";
     bool first = true;
     for (const platform::RectTransform* rect : clickRect) {
@@ -287,7 +315,7 @@ void ADManager::VideoCallBack(const std::string& param) {
     // Taken out first: a callback that opens the placement again starts a new registration.
     std::vector<ADCallback> callbacks = std::move(registered->second);
     callFunDt.erase(registered);
-    Extend::Sound::SoundOpen();
+    EndSoundHold(_adSoundHolds, ad.adName);
     InvokeAll("VideoCallBack " + ad.adName, callbacks, result, &ad);
     Log("openType = " + ad.openType);
 }
@@ -317,7 +345,7 @@ void ADManager::MsgCallBack(const std::string& param) {
     }
     std::vector<ADCallback> callbacks = std::move(registered->second);
     msgCallFunDt.erase(registered);
-    Extend::Sound::SoundOpen();
+    EndSoundHold(_msgSoundHolds, ad.adName);
     InvokeAll("MsgCallBack " + ad.adName, callbacks, result, &ad);
 }
 

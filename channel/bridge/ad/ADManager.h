@@ -11,7 +11,9 @@
 // A placement that is not ready (other than "banner") answers NotReady at once and registers nothing. A second
 // opening of a placement before its end chains its callback, and the one end message invokes both, in order (so
 // one advert can grant two rewards; rewarded buttons ignore presses while their own advert is pending). Each
-// chained callback is guarded: one that throws is logged and the rest still run. An end message that finds
+// chained callback is guarded: one that throws is logged and the rest still run. The sound hold an advert takes is
+// its own: its end message ends that hold and no other, and when the channel never reports the end the hold ends
+// after the device's advert end time-out (the callback still waits for a late end). An end message that finds
 // nothing to invoke while the SDK holds the sound muted and no advert callback is left anywhere gives the sound
 // back. Log lines go through CoreManager::Log under "ADManger" ("AdManager" for the two float-rectangle openers).
 
@@ -100,6 +102,13 @@ private:
     static ADParam ReadParam(const std::string& param);
     // Gives the sound back when an end finds nothing to invoke and nothing else is waiting.
     void ReleaseSoundIfIdle();
+    // The sound holds of adverts by placement, each with the routine that ends it at the time-out.
+    using SoundHolds = std::map<std::string, platform::RoutineHandle>;
+    // Takes a hold for the placement unless it has one: muting the sound, or only saving its state.
+    void TakeSoundHold(SoundHolds& holds, const std::string& adName, bool mute);
+    // Ends the placement's hold, when it has one.
+    void EndSoundHold(SoundHolds& holds, const std::string& adName);
+    platform::Routine EndSoundHoldAfter(SoundHolds& holds, std::string adName, double seconds);
     platform::Routine WaitUntilReady(std::string positionName, std::function<void()> open);
     void StartWaitUntilReady(const std::string& positionName, std::function<void()> open);
     void Log(const std::string& text);
@@ -110,6 +119,8 @@ private:
     std::map<std::string, std::vector<ADCallback>> msgCallFunDt;
     CoolSplashDelegate coolSplashCallBack;
     std::map<std::string, platform::RoutineHandle> ysEnumDics;
+    SoundHolds _adSoundHolds;   // taken by OpenAd, ended by VideoCallBack
+    SoundHolds _msgSoundHolds;  // taken by ShowMsgAD, ended by MsgCallBack
 };
 
 }  // namespace Zq

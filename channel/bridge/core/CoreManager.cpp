@@ -258,6 +258,10 @@ std::string CoreManager::GetConfigValue(const std::string& key) {
     return Api().GetConfigValue(key);
 }
 
+std::string CoreManager::GetGameConfigValue(const std::string& key) {
+    return GetConfigValue(key);
+}
+
 void CoreManager::ReportIntegral(const std::string& json) {
     Api().ReportIntegral(json);
 }
@@ -286,7 +290,7 @@ std::string CoreManager::getBuyChannel() {
     return Api().getBuyChannel();
 }
 
-std::string CoreManager::getBuyUserId() {
+std::string CoreManager::GetBuyUserId() {
     return Api().getBuyUserId();
 }
 
@@ -424,12 +428,12 @@ std::string CoreManager::GetRemoteUrl(const std::string& dstPath, const std::str
 // ---- Operations that hold a callback ----
 
 void CoreManager::InitGameConfig(int version, GameConfigCallback callFun) {
-    getGameConfigCallFun = std::move(callFun);
+    if (callFun) getGameConfigCallFun.push_back(std::move(callFun));
     Api().InitGameConfig(version);
 }
 
 void CoreManager::SetOnNewConfigFectched(GameConfigCallback callFun) {
-    getGameConfigCallFun = std::move(callFun);
+    if (callFun) getGameConfigCallFun.push_back(std::move(callFun));
 }
 
 void CoreManager::UseCDKey(const std::string& dhm, CDKeyCallback callFun) {

@@ -10,7 +10,8 @@
 //
 // How callbacks are held: a single slot (a new call replaces a pending one; the answer invokes and clears it, but
 // for the held slots, which stay); a queue per action text (the answer takes the oldest); or a map by key (upload
-// paths and push kinds: a second callback for a waiting key is chained, the answer invokes every one). A message
+// paths and push kinds: a second callback for a waiting key is chained, the answer invokes every one). The game
+// configuration keeps every caller that waits for it, and its one answer answers them all. A message
 // that finds no callback is dropped after its log line. A malformed message fails with an error, which the
 // dispatcher logs; the pending callback stays. Secrets and identifiers in answers (AES keys, login data, redeem
 // codes, device ids) are never written to the log.
@@ -92,6 +93,8 @@ public:
     bool IsSupportJumpComment();
     void CloseAccount();
     std::string GetConfigValue(const std::string& key);
+    // The same value as GetConfigValue.
+    std::string GetGameConfigValue(const std::string& key);
     void ReportIntegral(const std::string& json);
     void wordFilterUpdate();
     std::string wordFilter(const std::string& sentence);
@@ -99,7 +102,7 @@ public:
     bool isRedeemEnable();
     void openNewIntegralActivity(const std::string& actJson);
     std::string getBuyChannel();
-    std::string getBuyUserId();
+    std::string GetBuyUserId();
     void openNewIntegralActivityV3(const std::string& actJson);
     std::string getAssetsFileData(const std::string& fileName);
     std::string getConfigMiraboValue(const std::string& key);
@@ -290,7 +293,8 @@ private:
 
     // Callbacks waiting for the channel layer's answer, held as the opening comment describes. Slots marked held
     // stay set after an answer.
-    GameConfigCallback getGameConfigCallFun;          ///< InitGameConfig, SetOnNewConfigFectched
+    std::vector<GameConfigCallback>
+        getGameConfigCallFun;  ///< InitGameConfig, SetOnNewConfigFectched: one answer answers every caller
     IntegralReportCallback getIntegralReportCallFun;  ///< ReportIntegralAll, SetIntegralReportCallback
     MobliePointsCallback getMobliePointsCallFun;      ///< GetIntegralData, SetMobliePointsCallback
     IntegralCallback getIntegralCallFun;              ///< OpenIntegralActivity, SetIntegralCallback

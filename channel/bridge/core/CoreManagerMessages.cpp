@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "channel/bridge/PayloadText.h"
 #include "channel/bridge/RecordJson.h"
@@ -73,9 +75,15 @@ F CoreManager::TakeOldest(Queues<F>& queues, const std::string& action) {
 }
 
 void CoreManager::GetGameConfigCallBack(const std::string& payload) {
-    GameConfigCallback callback = std::move(getGameConfigCallFun);
-    getGameConfigCallFun = nullptr;
-    Invoke(callback, payload == "0");
+    const std::vector<GameConfigCallback> callbacks = std::exchange(getGameConfigCallFun, {});
+    for (const GameConfigCallback& callback : callbacks) {
+        // Each caller gets its answer, whatever another one does with its own.
+        try {
+            callback(payload == "0");
+        } catch (const std::exception& error) {
+            platform::Log::Errorf("CoreManager GetGameConfigCallBack: {}", error.what());
+        }
+    }
 }
 
 void CoreManager::CDKeyCallBack(const std::string& payload) {

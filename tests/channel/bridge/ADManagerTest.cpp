@@ -190,6 +190,44 @@ TEST_F(ADManagerTest, AnEndThatFindsNothingLeftToWaitForGivesTheSoundBack) {
     EXPECT_FALSE(Paused());
 }
 
+// The hold an advert takes on the sound is its own: another advert's end cannot give the sound back while it plays,
+// and a channel that never reports its end cannot keep the game silent past the device's time-out.
+TEST_F(ADManagerTest, ASoundHoldEndsWithTheAdvertThatTookItOrAtItsTimeOut) {
+    platform::DeviceProfile profile = platform::DeviceProfile::Default();
+    profile.advertEndTimeout = 5;
+    profile.defaultAdvert.end = false;  // the ends below are sent by hand, or never
+    platform::SimulatedChannelLayer channel{host(), profile};
+    platform::JavaBridge::ScopedCurrent installed{channel};
+    auto end = [this, &channel](const std::string& adName) {
+        channel.Send("ADManager", "VideoCallBack", R"({"adResult":0,"adName":")" + adName + "\"}");
+        host().StepFrames(1);
+    };
+    SoundOutput::Current().SetPaused(false);
+
+    Ads().OpenAd("skin", Note("skin"));
+    Ads().OpenAd("fast_mfzs", Note("fast"));  // while the skin advert holds the sound
+    end("fast_mfzs");
+    EXPECT_TRUE(Paused()) << "the skin advert still plays";
+    host().StepSeconds(5.1);
+    EXPECT_FALSE(Paused()) << "the skin advert never ended: its time-out gave the sound back";
+    EXPECT_EQ(Sound::HoldCount(), 0);
+    EXPECT_TRUE(Ads().HasPendingCallback("skin"));
+    end("skin");
+    EXPECT_EQ(notes, (std::vector<std::string>{"fast 0 fast_mfzs", "skin 0 skin"})) << "a late end still rewards";
+    EXPECT_FALSE(Paused());
+
+    // A hold that ended with its advert leaves no time-out behind to end the next advert's hold.
+    Ads().OpenAd("skin", Note("skin"));
+    host().StepSeconds(3);
+    end("skin");
+    Ads().OpenAd("level_win_mfzs", Note("level"));
+    host().StepSeconds(3);
+    EXPECT_TRUE(Paused()) << "the first skin advert's time-out came and went";
+    end("level_win_mfzs");
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Sound::HoldCount(), 0);
+}
+
 TEST_F(ADManagerTest, AStartMessageReachesItsPlacementsStartCallback) {
     std::vector<std::string> started;
     auto note = [&started](bool play, const std::string& name) {

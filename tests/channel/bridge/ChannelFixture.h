@@ -10,6 +10,7 @@
 
 #include "platform/android/JavaBridge.h"
 #include "platform/android/SimulatedChannelLayer.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/log/Log.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -17,6 +18,10 @@ namespace bridgetest {
 
 class ChannelTest : public platform::testing::RuntimeFixture {
 protected:
+    // The sound's pause switch is the process's, not the run's: a test that ends during an advert must not leave
+    // the next one starting in silence, which an app's run never does.
+    ChannelTest() { platform::AudioListener::SetPause(false); }
+
     // A message from the channel layer, delivered in the next frame.
     void Receive(const std::string& object, const std::string& method, const std::string& payload) {
         layer.Send(object, method, payload);

@@ -38,6 +38,11 @@ void PrintTo(const MessageCase& c, std::ostream* out) {
 void Config(CoreManager& m, Notes& n) {
     m.InitGameConfig(1, [&n](bool ok) { n.push_back(ok ? "config true" : "config false"); });
 }
+// Two parts of the game ask before the first answer: neither may be left waiting.
+void ConfigTwice(CoreManager& m, Notes& n) {
+    m.InitGameConfig(1, [&n](bool ok) { n.push_back(ok ? "first true" : "first false"); });
+    m.InitGameConfig(1, [&n](bool ok) { n.push_back(ok ? "second true" : "second false"); });
+}
 void CdKey(CoreManager& m, Notes& n) {
     m.UseCDKey("ABC", [&n](Zq::CDKeyState state, const std::string& key, const std::string& msg) {
         n.push_back("cdkey " + std::to_string(static_cast<int>(state)) + " " + key + " " + msg);
@@ -102,6 +107,7 @@ const MessageCase kCases[] = {
     {"ConfigFetched", Config, "GetGameConfigCallBack", {"0", "0"}, {"config true"}},
     {"ConfigFailed", Config, "GetGameConfigCallBack", {"1"}, {"config false"}},
     {"ConfigEmpty", Config, "GetGameConfigCallBack", {""}, {"config false"}},
+    {"ConfigAskedTwice", ConfigTwice, "GetGameConfigCallBack", {"0", "1"}, {"first true", "second true"}},
 
     {"CdKeySuccess", CdKey, "CDKeyCallBack", {"ABC#1#ok", "ABC#1#again"}, {"cdkey 200 ABC ok"}},
     {"CdKeyUnused", CdKey, "CDKeyCallBack", {"ABC#-1#x"}, {"cdkey 406 ABC x"}},

@@ -5,7 +5,11 @@
 #include "channel/bridge/AndroidBridge.h"
 #include "channel/bridge/ad/ADManager.h"
 #include "channel/bridge/core/CoreManager.h"
+#include "channel/bridge/hbgroup/HbGroupManager.h"
+#include "channel/bridge/invite/InviteManager.h"
+#include "channel/bridge/netcash/NetCashManager.h"
 #include "channel/bridge/pay/PayManager.h"
+#include "channel/bridge/pvp/PvpManager.h"
 #include "channel/bridge/tj/TjManager.h"
 #include "tests/channel/bridge/ChannelFixture.h"
 
@@ -33,6 +37,24 @@ TEST_F(ManagerBaseTest, AManagerIsMadeOnFirstUseOnAPersistentObjectNamedAfterIts
     host().StepFrames(1);
     EXPECT_EQ(&CoreManager::Instance(), &core) << "kept across scene loads";
     EXPECT_EQ(host().Scenes().FindObjectsOfType<CoreManager>().size(), 1u);
+}
+
+TEST_F(ManagerBaseTest, TheManagersWithoutOperationsStandWhereTheyAreLookedFor) {
+    struct Case {
+        SceneObject& object;
+        const char* name;
+    } cases[] = {
+        {Zq::HbGroupManager::Instance().Object(), "HbGroupManager"},
+        {Zq::InviteManager::Instance().Object(), "InviteManager"},
+        {Zq::NetCashManager::Instance().Object(), "NetCashManager"},
+        {Zq::PvpManager::Instance().Object(), "PvpManager"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(host().Scenes().FindByName(c.name), &c.object) << c.name;
+        EXPECT_TRUE(c.object.OwningScene().IsPersistent()) << c.name;
+    }
+    EXPECT_EQ(Zq::NetCashManager::Instance().Tag(), "NetCash");
+    EXPECT_EQ(&Zq::PvpManager::Instance().Object(), &cases[3].object);
 }
 
 TEST_F(ManagerBaseTest, AManagerPlacedInASceneIsAdoptedAndWorksOnItsFirstCall) {

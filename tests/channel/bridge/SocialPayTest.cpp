@@ -1,15 +1,18 @@
-// Social login and user information, the customer-service page, the pay facade's exit dialog and pages, and the
-// cash facade.
+// Social login and user information, the customer-service page, the pay facade's exit dialog and pages, the cash
+// facade and the debug dialog's button.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "channel/bridge/YXDebugDialog.h"
 #include "channel/bridge/cash/CashManager.h"
 #include "channel/bridge/pay/PayManager.h"
 #include "channel/bridge/social/SocialManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/channel/bridge/ChannelFixture.h"
 
 namespace {
@@ -163,6 +166,17 @@ TEST_F(PayTest, CashInformationReachesTheLastCallback) {
     Zq::CashManager::Instance().getCashConfig([&got](const std::string& info) { got.push_back(info); });
     Receive("CashManager", "GetCashInfoCallBack", R"({"cash":1})");
     EXPECT_EQ(got, std::vector<std::string>{R"({"cash":1})"});
+}
+
+// The debug dialog hangs on the multi-click button of its object (a button like any other to it): the button's
+// click opens it.
+TEST_F(PayTest, TheDebugDialogOpensFromTheButtonOnItsObject) {
+    platform::SceneObject& object = platform::SceneObject::Create("YXDebug");
+    object.AddComponent<platform::Button>();
+    object.AddComponent<Zq::YXDebugDialog>();
+    ASSERT_TRUE(platform::EventSystem::Click(object));
+    EXPECT_EQ(CallCount("showYXDebugDialog"), 1u);
+    EXPECT_TRUE(log.Contains("Open YX", platform::LogLevel::Info));
 }
 
 }  // namespace

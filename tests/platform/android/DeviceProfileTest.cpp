@@ -55,7 +55,8 @@ TEST(DeviceProfile, AFileStatesOnlyWhatDiffers) {
         "channel": "vivo", "timeZone": "Asia/Shanghai",
         "configValues": {"hbsh": "1"},
         "assets": {"GameConfig.xml": "<root><vivo><hbsh>1</hbsh></vivo></root>"},
-        "adverts": {"default": {"delay": 3}, "placements": {"fast_mfzs": {"ready": false}, "skin": {"result": 1}}},
+        "adverts": {"endTimeout": 30, "default": {"delay": 3},
+                    "placements": {"fast_mfzs": {"ready": false}, "skin": {"result": 1}}},
         "answers": {"getAppid": "10086", "isSupportExit": true, "getNetState": 1},
         "replies": {"login": []}
     })",
@@ -68,6 +69,7 @@ TEST(DeviceProfile, AFileStatesOnlyWhatDiffers) {
     EXPECT_DOUBLE_EQ(profile.Advert("fast_mfzs").delay, 3.0) << "a placement starts from the file's default";
     EXPECT_EQ(profile.Advert("skin").result, 1);
     EXPECT_TRUE(profile.Advert("level_win").ready);
+    EXPECT_DOUBLE_EQ(profile.advertEndTimeout, 30.0);
     EXPECT_EQ(profile.answers.at("getAppid"), JavaValue("10086"));
     EXPECT_EQ(profile.answers.at("isSupportExit"), JavaValue::Bool(true));
     EXPECT_EQ(profile.answers.at("getNetState"), JavaValue::Int(1));
@@ -88,6 +90,7 @@ TEST(DeviceProfile, MistakesAreNamedWithTheFileAndThePlace) {
         {R"({"adverts": {"default": {"delay": -1}}})", "test.json: adverts.default.delay: seconds must be 0 or more"},
         {R"({"adverts": {"default": {"result": 0.5}}})", "test.json: adverts.default.result: a whole number"},
         {R"({"adverts": {"default": {"speed": 1}}})", "test.json: adverts.default.speed: unknown key"},
+        {R"({"adverts": {"endTimeout": 0}})", "test.json: adverts.endTimeout: a time-out must be more than 0"},
         {R"({"answers": {"getAppId": "1"}})", "test.json: answers.getAppId: not a method of the channel layer"},
         {R"({"answers": {"isSupportExit": "true"}})", "test.json: answers.isSupportExit: true or false is expected"},
         {R"({"answers": {"openAd": "x"}})", "test.json: answers.openAd: the method returns nothing"},

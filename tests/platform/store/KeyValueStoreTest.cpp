@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -51,10 +52,19 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(_folder.Path())) {
             const std::string name = entry.path().filename().string();
             if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
-                name.find("-shm") == std::string::npos)
+                name.find("-shm") == std::string::npos && name.find("-report.txt") == std::string::npos)
                 found.push_back(entry.path());
         }
         return found;
+    }
+
+    // Leaves the store with a commit in its log and an -shm beside it, as a process that dies does.
+    void CommitAndDie(const std::function<void(KeyValueStore&)>& change) {
+        InCrashingChild([&] {
+            auto* store = new KeyValueStore(_file);  // never destroyed: no checkpoint
+            change(*store);
+            if (!store->Commit()) ::_exit(4);
+        });
     }
 
     TemporaryFolder _folder;
@@ -64,6 +74,31 @@ protected:
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path path, const char* suffix) {
+    path += suffix;
+    return path;
+}
+
+// The store file, its log and its -shm as they are ("" for one that is not there).
+std::vector<std::string> StoreFiles(const std::filesystem::path& file) {
+    std::vector<std::string> found;
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        const auto path = WithSuffix(file, companion);
+        found.push_back(std::filesystem::exists(path) ? ReadFile(path) : std::string());
+    }
+    return found;
+}
+
+// The one line of the log that says the store was moved aside; fails the test unless there is exactly one.
+std::string MovedAsideLine(const LogCapture& capture) {
+    std::vector<std::string> lines;
+    for (const auto& line : capture.Lines()) {
+        if (line.text.find("moved it to") != std::string::npos) lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.empty() ? std::string() : lines.front();
 }
 
 }  // namespace
@@ -303,6 +338,100 @@ TEST_F(KeyValueStoreTest, AnUnusableFileIsMovedAsideAndAFreshOneUsed) {
         EXPECT_TRUE(ReadFile(aside[0]) == before) << "the unusable file must be kept as it was";
         EXPECT_EQ(Open()->GetInt("fresh"), 1);
     }
+}
+
+// A store file that lost its header is damaged, not new: before, SQLite took it for an empty database, dropped the
+// log beside it and the player's progress went without a word.
+TEST_F(KeyValueStoreTest, AStoreFileWithoutItsHeaderIsMovedAsideWithItsLog) {
+    struct Case {
+        const char* name;
+        bool withLog;
+        size_t keep;  // bytes of the store file left
+    };
+    const Case cases[] = {
+        {"empty", false, 0}, {"one byte", false, 1}, {"empty beside a log", true, 0}, {"short of a header", true, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path()))
+            std::filesystem::remove(entry.path());
+        Open()->SetInt("stage", 2);
+        if (c.withLog) CommitAndDie([](KeyValueStore& store) { store.SetInt("stage", 3); });
+        std::filesystem::resize_file(_file, c.keep);
+        const auto before = StoreFiles(_file);
+        if (c.withLog) {
+            ASSERT_FALSE(before[1].empty()) << "the fixture left no log";
+        }
+
+        LogCapture capture;
+        EXPECT_FALSE(Open()->HasKey("stage"));
+        const std::string line = MovedAsideLine(capture);
+        EXPECT_NE(line.find("no database header"), std::string::npos) << line;
+        const auto aside = Aside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_NE(line.find(aside[0].string()), std::string::npos) << "the line names the copy: " << line;
+        EXPECT_TRUE(StoreFiles(aside[0]) == before) << "the copy must be the files as they were";
+        EXPECT_TRUE(std::filesystem::exists(WithSuffix(aside[0], "-report.txt")));
+    }
+}
+
+TEST_F(KeyValueStoreTest, AStoreThisProgramCreatesIsNotReported) {
+    // A creation cut off by a crash leaves only its staging file behind.
+    std::ofstream(WithSuffix(_file, ".new")) << "half";
+    {
+        LogCapture capture;
+        Open()->SetInt("kept", 1);
+        EXPECT_EQ(capture.CountLevel(LogLevel::Warning) + capture.CountLevel(LogLevel::Error), 0u);
+    }
+    EXPECT_TRUE(Aside().empty());
+    EXPECT_EQ(Open()->GetInt("kept"), 1);
+    // A log whose store file is gone is someone's progress too.
+    CommitAndDie([](KeyValueStore& store) { store.SetInt("kept", 2); });
+    std::filesystem::remove(_file);
+    const std::string log = ReadFile(WithSuffix(_file, "-wal"));
+    LogCapture capture;
+    EXPECT_FALSE(Open()->HasKey("kept"));
+    const std::string line = MovedAsideLine(capture);
+    EXPECT_NE(line.find("missing beside its log"), std::string::npos) << line;
+    const size_t to = line.find("moved it to ");
+    ASSERT_NE(to, std::string::npos);
+    const std::string copy = line.substr(to + 12, line.find(' ', to + 12) - to - 12);
+    EXPECT_EQ(ReadFile(copy + "-wal"), log) << line;
+}
+
+// The copy is evidence: the store file, its log and its -shm as they were, not a checkpointed store, and the report
+// of what is wrong sits beside it instead of filling the error line.
+TEST_F(KeyValueStoreTest, AMalformedStoreIsKeptByteForByteAndReportedInOneLine) {
+    {
+        KeyValueStore store(_file);
+        for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+    }
+    // A value of the same size: its page goes to the log, the header page stays in the store file.
+    CommitAndDie([](KeyValueStore& store) { store.SetString("key7", std::string(200, 'w')); });
+    {
+        // The header's free list now starts at a page in use: several problems, the database still opens.
+        std::fstream out(_file, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(32);
+        const char freeList[8] = {0, 0, 0, 5, 0, 0, 0, 1};
+        out.write(freeList, sizeof freeList);
+    }
+    const auto before = StoreFiles(_file);
+    ASSERT_FALSE(before[1].empty());
+    ASSERT_FALSE(before[2].empty());
+
+    LogCapture capture;
+    EXPECT_FALSE(Open()->HasKey("key7"));
+    const auto aside = Aside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(StoreFiles(aside[0]) == before) << "the store, its log and its -shm must be kept as they were";
+
+    const std::string line = MovedAsideLine(capture);
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_NE(line.find("integrity check failed: "), std::string::npos) << line;
+    EXPECT_NE(line.find("more"), std::string::npos) << "how many more problems: " << line;
+    EXPECT_NE(line.find("started a new one"), std::string::npos) << line;
+    const std::string report = ReadFile(WithSuffix(aside[0], "-report.txt"));
+    EXPECT_GT(std::count(report.begin(), report.end(), '\n'), 3) << report;
+    EXPECT_NE(line.find(WithSuffix(aside[0], "-report.txt").string()), std::string::npos) << line;
 }
 
 TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeIsReportedWithItsPath) {
