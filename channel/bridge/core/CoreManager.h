@@ -293,8 +293,8 @@ private:
 
     // Callbacks waiting for the channel layer's answer, held as the opening comment describes. Slots marked held
     // stay set after an answer.
-    std::vector<GameConfigCallback>
-        getGameConfigCallFun;  ///< InitGameConfig, SetOnNewConfigFectched: one answer answers every caller
+    // InitGameConfig, SetOnNewConfigFectched: every caller waiting, all answered by one reply.
+    std::vector<GameConfigCallback> getGameConfigCallFun;
     IntegralReportCallback getIntegralReportCallFun;  ///< ReportIntegralAll, SetIntegralReportCallback
     MobliePointsCallback getMobliePointsCallFun;      ///< GetIntegralData, SetMobliePointsCallback
     IntegralCallback getIntegralCallFun;              ///< OpenIntegralActivity, SetIntegralCallback
