@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "devtools/sound/SoundManager.h"
 #include "devtools/sound/SoundManagerComponent.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
@@ -18,6 +19,18 @@ OrvaneAudioSource& Music() {
 
 std::string TextOf(const OrvaneAudioSource* source) {
     return source ? source->ToString() : "null";
+}
+
+// The scene has no other way to show what its mute and snapshot buttons did.
+void LogMuteStates() {
+    using Orvane::Services::GameTools::Sound::SoundManager;
+    platform::Log::Info(std::string("MUTE STATES FX: ") + (SoundManager::IsFXMuted() ? "True" : "False") +
+                        ", Music: " + (SoundManager::IsMusicMuted() ? "True" : "False"));
+}
+
+void LogSnapshot() {
+    auto active = Orvane::Services::GameTools::Sound::SoundManager::ActiveSnapshot();
+    platform::Log::Info("ACTIVE SNAPSHOT →" + (active ? active->ID : std::string("null")));
 }
 
 }  // namespace
@@ -72,29 +85,37 @@ void testSound::Resume() {
 
 void testSound::MuteAll() {
     SoundManagerComponent::MuteAll();
+    LogMuteStates();
 }
 void testSound::MuteMusic() {
     SoundManagerComponent::MuteMusic();
+    LogMuteStates();
 }
 void testSound::MuteFx() {
     SoundManagerComponent::MuteFX();
+    LogMuteStates();
 }
 void testSound::UnMuteAll() {
     SoundManagerComponent::UnMuteAll();
+    LogMuteStates();
 }
 void testSound::UnMuteMusic() {
     SoundManagerComponent::UnMuteMusic();
+    LogMuteStates();
 }
 void testSound::UnMuteFx() {
     SoundManagerComponent::UnMuteFX();
+    LogMuteStates();
 }
 
 void testSound::ChangeSnapshotToTest() {
     SoundManagerComponent::ChangeSnapshot("TEST", 15);
+    LogSnapshot();
 }
 
 void testSound::ChangeSnapshotToMute() {
     SoundManagerComponent::ChangeSnapshot("MUTE", 15);
+    LogSnapshot();
 }
 
 void testSound::ChangeAudio() {
