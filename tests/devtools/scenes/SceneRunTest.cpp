@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,9 @@ std::string Clicks(const TemporaryFolder& folder, const std::vector<std::pair<do
 }
 
 ProgramResult PlayScene(const TemporaryFolder& data, const std::string& scene, const std::string& seconds,
-                        const std::string& input = {}) {
+                        const std::string& input = {}, const std::string& seed = "1") {
     std::vector<std::string> args = {
-        "play", "--data-dir", (data / "data").string(), "--seed", "1", "--scene", scene, "--seconds", seconds};
+        "play", "--data-dir", (data / "data").string(), "--seed", seed, "--scene", scene, "--seconds", seconds};
     if (!input.empty()) args.insert(args.end(), {"--input", input});
     return RunProgram(SkydashBinary(), args);
 }
@@ -110,6 +111,31 @@ TEST(SceneRun, AStoredHapticPreferenceOffVibratesNothing) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(Count(run.out, "click Canvas/Feedback"), 8u) << run.out;
     EXPECT_EQ(Count(run.out, "vibrator:"), 0u) << run.out;
+}
+
+// The "spawned" lines of a run, in order.
+std::string Spawned(const std::string& out) {
+    std::string lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("spawned ") != std::string::npos) lines += line.substr(line.find("spawned ")) + "\n";
+    }
+    return lines;
+}
+
+TEST(SceneRun, TheStageSampleRunAgainOnItsFolderSpawnsTheSavedPieces) {
+    TemporaryFolder folder;
+    TemporaryFolder fresh;
+    const std::string input = Clicks(folder, {{0.2, "GenerateLevel"}});
+    ProgramResult first = PlayScene(folder, "LevelGeneratorStage", "1", input, "1");
+    ProgramResult second = PlayScene(folder, "LevelGeneratorStage", "1", input, "2");
+    ProgramResult otherSeed = PlayScene(fresh, "LevelGeneratorStage", "1", input, "2");
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+    EXPECT_EQ(Count(first.out, "spawned "), 4u) << first.out;
+    EXPECT_EQ(Spawned(second.out), Spawned(first.out));
+    // Without the saved choices the other seed draws another level: the second run did not repeat by chance.
+    EXPECT_NE(Spawned(otherSeed.out), Spawned(first.out));
 }
 
 TEST(SceneRun, AnUnknownSceneExitsTwoAndListsTheScenes) {
