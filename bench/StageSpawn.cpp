@@ -114,14 +114,14 @@ void BM_TemplateAlone(benchmark::State& state) {
 }
 
 void BM_StageLevelFirstTime(benchmark::State& state) {
-    static const double baseline = TemplateAlone(200);
+    static const double baseline = TemplateAlone(2000);
     const double perPiece = ThroughGenerator(state, true);
     state.counters["first_vs_template"] = perPiece / baseline;
     state.counters["us_per_piece"] = perPiece * 1e6;
 }
 
 void BM_StageLevelFromSaved(benchmark::State& state) {
-    static const double baseline = TemplateAlone(200);
+    static const double baseline = TemplateAlone(2000);
     const double perPiece = ThroughGenerator(state, false);
     state.counters["saved_vs_template"] = perPiece / baseline;
     state.counters["us_per_piece"] = perPiece * 1e6;

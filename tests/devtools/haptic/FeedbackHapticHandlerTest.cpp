@@ -77,6 +77,9 @@ TEST_F(FeedbackHapticHandlerTest, SwitchOffNeitherLogsNorVibrates) {
     FeedbackHapticHandler::SetCanHaptic(true);
     FeedbackHapticHandler::Trigger(FeedbackHapticType::ImpactHeavy);
     EXPECT_EQ(CallCount("vibrate"), 1u);
+    // The switch is for the run: nothing was stored for the next one.
+    EXPECT_FALSE(Orvane::Services::DevTools::Cache::DataCache::HasDataKey(
+        std::string(FeedbackHapticHandler::kHapticEnabledKey)));
 }
 
 TEST_F(FeedbackHapticHandlerTest, StoredPreferenceOffSetsTheSwitchAtTheRunsFirstUse) {

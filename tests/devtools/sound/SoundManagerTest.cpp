@@ -139,6 +139,20 @@ TEST_F(SoundTest, AClipThatEndsByItselfIsStoppedWithinTheCheckIntervalOnce) {
     EXPECT_TRUE(SoundManager::RegisteredSources().empty());
 }
 
+TEST_F(SoundTest, DestroyingItsObjectStopsTheSourceOnce) {
+    int ended = 0;
+    OrvaneAudioSource& music = Play("Music");
+    music.OnEnd = [&ended](OrvaneAudioSource& source) {
+        ++ended;
+        source.Stop();  // a second stop from the callback changes nothing
+    };
+    music.Object().Destroy();
+    host().StepFrames(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(SoundManager::RegisteredSources().empty());
+    EXPECT_EQ(log.Count("AUDIO SOURCE IS NOT REGISTERED"), 0u);
+}
+
 TEST_F(SoundTest, PauseThenResumeContinuesWhereItWasAndAPausedSourceIsNotTakenForEnded) {
     OrvaneAudioSource& music = Play("Music");
     host().StepSeconds(1);
