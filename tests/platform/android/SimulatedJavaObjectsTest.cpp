@@ -40,6 +40,8 @@ TEST_F(SimulatedJavaObjectsTest, TheActivityGivesTheVibratorWhichVibratesAndLogs
 }
 
 TEST_F(SimulatedJavaObjectsTest, ADeviceWithoutVibratorGivesNull) {
+    EXPECT_FALSE(DeviceProfile::Parse(R"({"vibrator": false})", "phone.json").vibrator);
+    EXPECT_THROW(DeviceProfile::Parse(R"({"vibrator": "no"})", "phone.json"), DeviceProfileError);
     layer.Profile().vibrator = false;
     EXPECT_TRUE(Vibrator().IsNull());
     EXPECT_TRUE(layer.CallObject(Activity(), "getSystemService", {JavaValue("audio")}, JavaType::Object).IsNull());
