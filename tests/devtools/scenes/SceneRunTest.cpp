@@ -144,6 +144,11 @@ TEST(SceneRun, AnUnknownSceneExitsTwoAndListsTheScenes) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("NoSuchScene"), std::string::npos);
     EXPECT_NE(run.err.find("Game, SoundTest, HapticTest"), std::string::npos) << run.err;
+
+    // A scene has no end of its own: the run needs a limit.
+    run = RunProgram(SkydashBinary(), {"play", "--data-dir", (folder / "data").string(), "--scene", "SoundTest"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--seconds or --frames"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -80,6 +80,17 @@ TEST_F(SoundTest, UnknownIdsLogTheirTextAndPlayOrChangeNothing) {
     EXPECT_EQ(music.AudioSource->CountOf(platform::AudioSource::Call::Play), 1);
 }
 
+TEST_F(SoundTest, TheComponentCreatedLastServesTheLookUps) {
+    auto& other = platform::SceneObject::Create("Other").AddComponent<SoundManagerComponent>();
+    other.AudioClips = {{"Only", {Clip("Solo", 1, sound::SoundType::FX)}}};
+    EXPECT_EQ(SoundManagerComponent::Instance.Get(), &other);
+    EXPECT_EQ(SoundManagerComponent::GetIdentifiedClip("Only")->ID, "Solo");
+    EXPECT_FALSE(SoundManagerComponent::GetIdentifiedClip("Fx"));
+    other.Object().DestroyImmediate();
+    EXPECT_FALSE(SoundManagerComponent::Instance);
+    EXPECT_EQ(SoundManagerComponent::Play("Fx"), nullptr);
+}
+
 TEST_F(SoundTest, TheIdJoinsPrefixGroupAndClipWithoutSeparators) {
     OrvaneAudioSource& grouped = Play("Jumps", "", "SFX");
     EXPECT_EQ(grouped.ID, "OrvaneAudioSource_SFXJump");
