@@ -92,6 +92,12 @@ const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
               o.input = v;
           }}},
         {"--trace", {false, [](PlayOptions& o, const std::string&) { o.trace = true; }}},
+        {"--scene",
+         {true,
+          [](PlayOptions& o, const std::string& v) {
+              if (v.empty()) throw CommandLineError("--scene takes the name of a scene");
+              o.scene = v;
+          }}},
     };
     return specs;
 }
@@ -145,6 +151,9 @@ std::string UsageText() {
            "  --max-seconds S   a race that has not ended after S virtual seconds fails the run (default: 600)\n"
            "  --input FILE      a script of input events by time, replacing the autopilot's taps\n"
            "  --trace           one line per runner state change\n"
+           "  --scene NAME      start that scene of the build list instead of the game, for --seconds or --frames;\n"
+           "                    --input may also click its widgets by path ({\"t\": 1, \"type\": \"click\",\n"
+           "                    \"path\": \"Canvas/Play\"}), and every plain log line is printed as an event\n"
            "  --frames N        stop after N frames, races run or not\n"
            "  --seconds S       stop after S seconds of virtual time, races run or not\n"
            "  --data-dir DIR    the writable data folder (default: $XDG_DATA_HOME/skydash)\n"

@@ -32,6 +32,8 @@ struct PlayOptions {
     double maxSeconds = 600;
     std::string input;   // a script of input events by time, replacing the autopilot; empty: the autopilot
     bool trace = false;  // one line per runner state change
+    // A scene of the build list to start in place of the splash (sample and test scenes); empty: the game.
+    std::string scene;
 };
 
 struct CommandLine {

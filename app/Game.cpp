@@ -5,6 +5,7 @@
 
 #include "app/GameRun.h"
 #include "app/RaceSession.h"
+#include "app/ScenePlay.h"
 #include "game/race/flow/GameController.h"
 #include "platform/android/DeviceProfile.h"
 #include "platform/files/ContentFolder.h"
@@ -32,6 +33,7 @@ int Play(const PlayOptions& options) {
         std::fprintf(stderr, "skydash: %s\n", e.what());
         return 2;
     }
+    if (!options.scene.empty()) return PlayScene(options, std::move(settings), std::move(profile));
     std::optional<platform::InputScript> script;
     if (!options.input.empty()) {
         try {

@@ -23,7 +23,7 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
         // Starting from a stage: the game reads it as the stage the player has reached.
         GameController::StoreStage(*options.stage);
     }
-    host.Scenes().LoadScene(kGameScene);
+    host.Scenes().LoadScene(options.scene.empty() ? std::string(kGameScene) : options.scene);
     // Work handed over by other threads before the first scene asks for the executor runs from the first frame.
     Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One run of the game, booted as `skydash play` boots it: the runtime over the data folder, the simulated channel
 // layer (installed as the channel the game calls), the content's scene list, the stage to start from when one is
-// given, the "Game" scene (whose game controller starts the trusted clock) and the main-thread executor. Torn down in
-// the reverse order.
+// given, the "Game" scene (whose game controller starts the trusted clock), or the scene `--scene` names, and the
+// main-thread executor. Torn down in the reverse order.
 
 #include <memory>
 #include <optional>

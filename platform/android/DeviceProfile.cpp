@@ -120,6 +120,8 @@ public:
                 return JavaValue::Int(Int(node, where));
             case JavaType::Text:
                 return JavaValue(Text(node, where));
+            case JavaType::Object:
+                Fail(where, "the method returns an object");
         }
         Fail(where, "unknown result type");
     }
@@ -183,7 +185,7 @@ DeviceProfile DeviceProfile::Parse(std::string_view text, const std::string& sou
     const JSONObject& object =
         reader.Object(*root, "",
                       {"channel", "country", "language", "timeZone", "configValues", "miraboValues", "customSwitches",
-                       "assets", "adverts", "answers", "replies"});
+                       "assets", "adverts", "answers", "replies", "vibrator"});
 
     DeviceProfile profile = Default();
     for (const auto& [key, value] : object.Members()) {
@@ -192,6 +194,7 @@ DeviceProfile DeviceProfile::Parse(std::string_view text, const std::string& sou
         if (key == "country") profile.country = reader.Text(node, key);
         if (key == "language") profile.language = reader.Text(node, key);
         if (key == "timeZone") profile.timeZone = reader.Text(node, key);
+        if (key == "vibrator") profile.vibrator = reader.Bool(node, key);
         if (key == "configValues") reader.TextMap(node, key, profile.configValues);
         if (key == "miraboValues") reader.TextMap(node, key, profile.miraboValues);
         if (key == "customSwitches") reader.TextMap(node, key, profile.customSwitches);

@@ -15,7 +15,8 @@
 //                                  "banner": { "end": false } } },
 //     "answers": { "getAppid": "10086", "isSupportExit": true, "getNetState": 1 },
 //     "replies": { "gameSystemLogin": [ { "to": "CoreManager", "message": "ReportUserDataCallBack",
-//                                         "payload": "login#true#{}", "delay": 0.5 } ] } }
+//                                         "payload": "login#true#{}", "delay": 0.5 } ] },
+//     "vibrator": false }
 //
 // Adverts: `result` is the ADParam adResult of the end message (0 watched, 1 failed, anything else not ready);
 // `delay` is the real-clock seconds from opening to that message; `end` false sends none (banners). `endTimeout` is
@@ -77,6 +78,8 @@ struct DeviceProfile {
     OrderedMap<std::string, AdvertPlacement> placements;
     OrderedMap<std::string, JavaValue> answers;
     OrderedMap<std::string, std::vector<ChannelReply>> replies;
+    // Whether the activity's system service "vibrator" gives a vibrator (false: null, as on a device without one).
+    bool vibrator = true;
 
     // The plain channel every run without options plays on.
     static DeviceProfile Default();

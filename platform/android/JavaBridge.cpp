@@ -1,5 +1,7 @@
 #include "platform/android/JavaBridge.h"
 
+#include <fmt/format.h>
+
 namespace platform {
 
 namespace {
@@ -12,6 +14,19 @@ JavaBridge* JavaBridge::Current() {
 
 void JavaBridge::SetCurrent(JavaBridge* bridge) {
     g_current = bridge;
+}
+
+JavaValue JavaBridge::GetStaticField(std::string_view className, std::string_view field) {
+    throw JavaException(fmt::format("java.lang.NoSuchFieldError: {}.{}", className, field));
+}
+
+JavaValue JavaBridge::CallObject(const JavaValue& object, std::string_view method, const JavaArgs& args,
+                                 JavaType /*result*/) {
+    if (!object.IsObject()) {
+        throw JavaException(fmt::format("java.lang.NullPointerException: {} called on a null object", method));
+    }
+    throw JavaException(fmt::format("java.lang.NoSuchMethodError: no method {} taking ({}) on {}", method,
+                                    JavaArgsText(args), object.ToString()));
 }
 
 JavaBridge::ScopedCurrent::ScopedCurrent(JavaBridge& bridge) : _previous(g_current) {

@@ -15,6 +15,9 @@ namespace platform {
 
 class JavaBridge {
 public:
+    // The engine's player class of the Java layer: its static field "currentActivity" holds the app's activity.
+    static constexpr std::string_view kPlayerClass = "org.skydash.engine.PlayerActivity";
+
     virtual ~JavaBridge() = default;
 
     // Whether the Java layer holds a class of that name.
@@ -29,6 +32,14 @@ public:
     virtual bool HasActivity() const = 0;
     // Calls a method of the current activity, with the same rules.
     virtual JavaValue CallActivity(std::string_view method, const JavaArgs& args, JavaType result) = 0;
+
+    // Reads a static field that holds an object (a handle, or null). Throws JavaException for a missing class or
+    // field. A bridge that knows no fields refuses them all.
+    virtual JavaValue GetStaticField(std::string_view className, std::string_view field);
+    // Calls a method of an object a field or a method gave out, with the rules of CallStatic; a null object throws
+    // java.lang.NullPointerException, as JNI would.
+    virtual JavaValue CallObject(const JavaValue& object, std::string_view method, const JavaArgs& args,
+                                 JavaType result);
 
     // The bridge game code calls through; the app and tests set it. Not owned; null when none is installed.
     static JavaBridge* Current();

@@ -16,6 +16,8 @@ std::string_view JavaTypeName(JavaType type) {
             return "int";
         case JavaType::Text:
             return "String";
+        case JavaType::Object:
+            return "Object";
     }
     return "?";
 }
@@ -46,6 +48,26 @@ JavaValue JavaValue::Map(std::vector<Entry> entries) {
     boxed._kind = Kind::Map;
     boxed._entries = std::make_shared<const std::vector<Entry>>(std::move(entries));
     return boxed;
+}
+
+JavaValue JavaValue::LongArray(std::vector<int64_t> values) {
+    JavaValue boxed;
+    boxed._kind = Kind::LongArray;
+    boxed._longs = std::make_shared<const std::vector<int64_t>>(std::move(values));
+    return boxed;
+}
+
+JavaValue JavaValue::Object(int64_t id, std::string className) {
+    JavaValue boxed;
+    boxed._kind = Kind::Object;
+    boxed._number = id;
+    boxed._text = std::move(className);
+    return boxed;
+}
+
+const std::vector<int64_t>& JavaValue::LongValues() const {
+    static const std::vector<int64_t> none;
+    return _longs ? *_longs : none;
 }
 
 const std::vector<JavaValue::Entry>& JavaValue::Entries() const {
@@ -80,6 +102,13 @@ std::string JavaValue::ToString() const {
             }
             return out + "}";
         }
+        case Kind::LongArray: {
+            std::string out = "long[]{";
+            for (size_t i = 0; i < LongValues().size(); ++i) out += (i ? ", " : "") + std::to_string(LongValues()[i]);
+            return out + "}";
+        }
+        case Kind::Object:
+            return fmt::format("<{}#{}>", _text, _number);
     }
     return {};
 }
@@ -97,6 +126,10 @@ bool JavaValue::operator==(const JavaValue& other) const {
             return _text == other._text;
         case Kind::Map:
             return Entries() == other.Entries();
+        case Kind::LongArray:
+            return LongValues() == other.LongValues();
+        case Kind::Object:
+            return _number == other._number;
         default:
             return _number == other._number;
     }

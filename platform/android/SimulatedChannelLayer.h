@@ -19,6 +19,7 @@
 #include "platform/android/DeviceProfile.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/android/MessageDispatcher.h"
+#include "platform/android/SimulatedJavaObjects.h"
 #include "platform/loop/Host.h"
 
 namespace platform {
@@ -49,11 +50,18 @@ public:
     const DeviceProfile& Profile() const { return _profile; }
     DeviceProfile& Profile() { return _profile; }
 
-    bool HasClass(std::string_view className) const override { return className == kClassName; }
+    bool HasClass(std::string_view className) const override {
+        return className == kClassName || SimulatedJavaObjects::IsObjectClass(className);
+    }
     JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArgs& args,
                          JavaType result) override;
     bool HasActivity() const override { return true; }
     JavaValue CallActivity(std::string_view method, const JavaArgs& args, JavaType result) override;
+    // The player class, its activity and the vibrator (SimulatedJavaObjects); each call is recorded under the
+    // object's class name, a field read with the field's name as its method.
+    JavaValue GetStaticField(std::string_view className, std::string_view field) override;
+    JavaValue CallObject(const JavaValue& object, std::string_view method, const JavaArgs& args,
+                         JavaType result) override;
 
     // Queues a message, delivered in the first frame whose real clock has reached now + delaySeconds (the next
     // frame for 0). Messages due together go in the order sent. Safe from any thread.
@@ -88,6 +96,7 @@ private:
     Host& _host;
     Host::HookId _hook;
     DeviceProfile _profile;
+    SimulatedJavaObjects _objects{_profile};
     void Record(Call call);
 
     std::deque<Call> _calls;
