@@ -22,61 +22,19 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
-#include "app/GameRun.h"
 #include "app/RaceSession.h"
+#include "bench/support/BootedRun.h"
 #include "bench/support/Timing.h"
-#include "platform/android/DeviceProfile.h"
-#include "platform/files/ContentFolder.h"
-#include "platform/net/ScriptedHttpClient.h"
-#include "platform/runtime/Runtime.h"
-#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
 constexpr int kStage = 4;
-constexpr uint64_t kSeed = 1;
 
-using ScratchFolder = platform::testing::TemporaryFolder;
-
-// The session's report goes nowhere: writing it is part of the race, reading it is not.
-std::FILE* Discard() {
-    static std::FILE* const sink = std::fopen("/dev/null", "w");
-    return sink;
-}
-
-// One run of the game as `skydash play` boots it, over a fresh folder, offline and at a fixed date.
-class BootedRun {
-public:
-    explicit BootedRun(const app::PlayOptions& options) : _run(Settings(_folder, options), Profile(), options) {}
-
-    platform::Host& Host() { return _run.Host(); }
-    app::ErrorWatch& Errors() { return _run.Errors(); }
-
-private:
-    static platform::RuntimeSettings Settings(const ScratchFolder& folder, const app::PlayOptions& options) {
-        platform::RuntimeSettings settings;
-        settings.dataDir = folder.Path();
-        settings.seed = options.seed;
-        settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));  // 2026-07-01 UTC
-        settings.http = std::make_shared<platform::ScriptedHttpClient>();
-        return settings;
-    }
-    static platform::DeviceProfile Profile() {
-        return platform::LoadDeviceProfile(
-            platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile)));
-    }
-
-    ScratchFolder _folder;
-    app::GameRun _run;
-};
+using bench::BootedRun;
+using bench::Discard;
 
 app::PlayOptions OptionsFor(app::PlayOptions::Mode mode) {
-    app::PlayOptions options;
-    options.seed = kSeed;
-    options.stage = kStage;
-    options.mode = mode;
-    options.races = 1;
-    return options;
+    return bench::RaceOptions(kStage, mode);
 }
 
 // Wall seconds per frame of the "Game" scene left on its menu (no session, no race), from a long enough run to be

@@ -48,11 +48,13 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask,
                                                 QueryTriggers triggers) {
+    if (_rayObserver) _rayObserver(ray, maxDistance, layerMask);
     return _rays->Closest(ray, maxDistance, layerMask, triggers);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
                                                  QueryTriggers triggers) {
+    if (_rayObserver) _rayObserver(ray, maxDistance, layerMask);
     return _rays->All(ray, maxDistance, layerMask, triggers);
 }
 

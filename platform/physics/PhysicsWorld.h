@@ -11,6 +11,7 @@
 // everything handed to it is ordered by when the components joined.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -57,6 +58,11 @@ public:
                                        uint32_t layerMask = LayerMask::kAll,
                                        QueryTriggers triggers = QueryTriggers::Hit);
 
+    // Sees every ray cast as it is asked (origin, direction, length and mask), before it is answered: a benchmark
+    // records a race's queries with it to replay them through Bullet alone. Empty: nothing is called.
+    using RayObserver = std::function<void(const Ray& ray, float maxDistance, uint32_t layerMask)>;
+    void SetRayObserver(RayObserver observer) { _rayObserver = std::move(observer); }
+
     // Applies pending structural changes and takes up every transform now, not at the next step.
     void SyncTransforms();
 
@@ -67,6 +73,7 @@ private:
     std::unique_ptr<BulletScene> _scene;
     std::unique_ptr<RayCaster> _rays;
     std::unique_ptr<ContactTracker> _contacts;
+    RayObserver _rayObserver;
 };
 
 }  // namespace platform

@@ -71,6 +71,8 @@ private:
     bool _enabled = true;
     bool _live = false;     // OnEnable delivered and OnDisable not yet
     bool _started = false;  // OnStart delivered
+    // Its OnStart came due while it was not live: it waits out of the start queue until it goes live.
+    bool _startWaits = false;
     int _executionOrder = 0;
 };
 

@@ -143,6 +143,11 @@ void Lifecycle::Process(const std::vector<Ref<Behaviour>>& behaviours) {
         }
         if (!behaviour->_live && ShouldBeLive(*behaviour)) {
             behaviour->_live = true;
+            if (behaviour->_startWaits) {
+                behaviour->_startWaits = false;
+                _unstarted.push_back(MakeEntry(*behaviour));
+                _unstartedSorted = false;
+            }
             Call(*behaviour, [behaviour] { behaviour->OnEnable(); });
         }
     }
@@ -185,23 +190,17 @@ void Lifecycle::RunStarts() {
     std::vector<Entry> due = std::move(_unstarted);
     _unstarted.clear();
     _unstartedSorted = true;
-    std::vector<Entry> waiting;
     for (const Entry& entry : due) {
         Behaviour* behaviour = entry.behaviour.Get();
         if (!behaviour || behaviour->_started) continue;
         if (!behaviour->_live) {
-            // Disabled or inactive: its OnStart waits for a frame that finds it live.
-            waiting.push_back(entry);
+            // Disabled or inactive: its OnStart waits for a frame that finds it live (it is queued again when it
+            // goes live, so a behaviour that stays off costs the frames nothing).
+            behaviour->_startWaits = true;
             continue;
         }
         behaviour->_started = true;
         Call(*behaviour, [behaviour] { behaviour->OnStart(); });
-    }
-    if (!waiting.empty()) {
-        waiting.insert(waiting.end(), std::make_move_iterator(_unstarted.begin()),
-                       std::make_move_iterator(_unstarted.end()));
-        _unstarted = std::move(waiting);
-        _unstartedSorted = false;
     }
 }
 

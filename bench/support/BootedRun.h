@@ -1,0 +1,62 @@
+#pragma once
+// One run of the game as `skydash play` boots it, over a fresh temporary folder, offline and at a fixed date: the
+// benchmarks that time whole races start from it. Run from the repository root: the run reads the content folder.
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameRun.h"
+#include "platform/android/DeviceProfile.h"
+#include "platform/files/ContentFolder.h"
+#include "platform/net/ScriptedHttpClient.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace bench {
+
+class BootedRun {
+public:
+    explicit BootedRun(const app::PlayOptions& options) : _run(Settings(_folder, options), Profile(), options) {}
+
+    platform::Host& Host() { return _run.Host(); }
+    app::ErrorWatch& Errors() { return _run.Errors(); }
+
+private:
+    static platform::RuntimeSettings Settings(const platform::testing::TemporaryFolder& folder,
+                                              const app::PlayOptions& options) {
+        platform::RuntimeSettings settings;
+        settings.dataDir = folder.Path();
+        settings.seed = options.seed;
+        settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));  // 2026-07-01 UTC
+        settings.http = std::make_shared<platform::ScriptedHttpClient>();
+        return settings;
+    }
+    static platform::DeviceProfile Profile() {
+        return platform::LoadDeviceProfile(
+            platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile)));
+    }
+
+    platform::testing::TemporaryFolder _folder;
+    app::GameRun _run;
+};
+
+// The session's report goes nowhere: writing it is part of the race, reading it is not.
+inline std::FILE* Discard() {
+    static std::FILE* const sink = std::fopen("/dev/null", "w");
+    return sink;
+}
+
+// One race's options: a fixed seed, the stage and the mode.
+inline app::PlayOptions RaceOptions(int stage, app::PlayOptions::Mode mode) {
+    app::PlayOptions options;
+    options.seed = 1;
+    options.stage = stage;
+    options.mode = mode;
+    options.races = 1;
+    return options;
+}
+
+}  // namespace bench
