@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,37 @@ TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
         EXPECT_EQ(StoredStage(data), won ? c.stage + 1 : c.stage) << run.out;
         EXPECT_EQ(Summary(run.out, "stage"), std::to_string(won ? c.stage + 1 : c.stage));
         EXPECT_EQ(run.out.find("stage saved:") != std::string::npos, won) << run.out;
+    }
+}
+
+// Each chaos race starts its chicks and eagle from their spawns, on the tutorial stages (whose track has no pieces of
+// its own) as on the others: none ends within the eagle's three-second head start, as one would whose chicks still
+// stood at the last race's finish.
+TEST(Scenario, ChaosRacesInARowEachStartFromTheSpawns) {
+    const struct {
+        const char* stage;
+        const char* mode;
+    } cases[] = {{"0", "eagle"}, {"0", "chick"}, {"3", "eagle"}, {"3", "chick"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("stage ") + c.stage + ", " + c.mode);
+        TemporaryFolder data;
+        const ProgramResult run = Play(data, {"--stage", c.stage, "--mode", c.mode, "--races", "2"});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(Summary(run.out, "races"), "2") << run.out;
+        std::istringstream lines(run.out);
+        std::vector<double> starts;
+        std::vector<double> ends;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            double at = 0;
+            std::string first;
+            if (!(words >> at >> first)) continue;
+            if (first == "race") starts.push_back(at);
+            if (first == "result:") ends.push_back(at);
+        }
+        ASSERT_EQ(starts.size(), 2u) << run.out;
+        ASSERT_EQ(ends.size(), 2u) << run.out;
+        for (size_t i = 0; i < 2; ++i) EXPECT_GT(ends[i] - starts[i], 3.0) << "race " << i + 1 << "\n" << run.out;
     }
 }
 

@@ -321,14 +321,16 @@ void PlayerController::Reset(const Pieces& pieces, bool daily) {
         const SceneObject* start = _raceSpawns.empty() ? nullptr : _raceSpawns.front().Get();
         player->Reset(start ? start->GetTransform().Position() : glm::vec3(0.0f));
     }
-    if (_patternSpawneds.empty()) return;
-    for (size_t i = 1; i < _allPlayers.size(); ++i) {
-        if (PlayerBehaviour* bot = _allPlayers[i].Get()) bot->Reset(SpawnOf(static_cast<int>(i)));
-    }
+    // The chaos races start from the race spawns, not from the pieces: their chicks and eagle go back there on every
+    // track, or the next chaos race would begin with them where the last one ended (at its finish).
     for (size_t i = 1; i < _allChaosPlayers.size(); ++i) {
         if (PlayerBehaviour* chick = _allChaosPlayers[i].Get()) chick->Reset(RaceSpawn(static_cast<int>(i) - 1));
     }
     if (PlayerBehaviour* eagle = _eagle.Get()) eagle->Reset(EagleSpawn());
+    if (_patternSpawneds.empty()) return;
+    for (size_t i = 1; i < _allPlayers.size(); ++i) {
+        if (PlayerBehaviour* bot = _allPlayers[i].Get()) bot->Reset(SpawnOf(static_cast<int>(i)));
+    }
     CheckPositions(false);
     SetIAName();
     if (daily) ReplacePlayer(true);
