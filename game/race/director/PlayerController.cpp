@@ -254,6 +254,7 @@ void PlayerController::Play(PlayMode mode) {
     _timer = platform::Time::ScaledTime();
     _playMode = mode;
     _hasWin = false;
+    _racing = true;
     if (FinishLineBehaviour* finish = _finishLine.Get()) finish->ListAllBehavoiour.clear();
     SetChaosPlayersState(mode);
     if (mode == PlayMode::normal) {
@@ -307,6 +308,7 @@ void PlayerController::BeforePlay() {
 }
 
 void PlayerController::Reset(const Pieces& pieces, bool daily) {
+    _racing = false;
     StopAllRoutines();
     _routine = {};
     _delayHandleInstance = {};
@@ -482,6 +484,7 @@ void PlayerController::PassFinishLine(PlayerBehaviour& runner) {
                 StartRoutine(runner.EnemyWin());
                 return;
             }
+            _racing = false;
             StartEndRoutine(runner.Win());
             const int stage = Stage();
             if (stage >= 2) CheckPositions(false);
@@ -747,12 +750,14 @@ void PlayerController::PlayGetCaughtEffect(const glm::vec3& position) {
     effect->Play();
 }
 
+// Outside a race the runners stand in the menu: a finish there would start an end routine and freeze the bots.
 void PlayerController::DebugPlayerWin() {
+    if (!_racing || _hasWin) return;
     if (PlayerBehaviour* player = Player()) player->ArriveFinish();
 }
 
 void PlayerController::DebugEnemyWin() {
-    if (_playMode != PlayMode::normal || _playerBehaviours.size() < 2) return;
+    if (!_racing || _playMode != PlayMode::normal || _playerBehaviours.size() < 2) return;
     PlayerBehaviour* bot = _playerBehaviours[1].Get();
     const FinishLineBehaviour* finish = _finishLine.Get();
     if (bot && finish) bot->SpawnAtPosition(finish->GetTransform().Position());

@@ -86,7 +86,7 @@ public:
     platform::SceneObject* GetChaseEnemiesGo() const { return _chasedEnemiesGo.Get(); }
     void SetDailyPattern(PatternBehaviour* piece) { _dailyPattern = piece; }
     void PlayGetCaughtEffect(const glm::vec3& position);
-    // Developer shortcuts.
+    // Developer shortcuts; they act only while a race runs (the second only in a normal race).
     void DebugPlayerWin();
     void DebugEnemyWin();
 
@@ -166,6 +166,8 @@ private:
     platform::Ref<PlayerBehaviour> _lastAlivePlayer;
     float _disBetweenEagleAndPlayer = 0;
     bool _hasWin = false;
+    // From Play until the player's result or a Reset.
+    bool _racing = false;
     platform::RoutineHandle _routine;
     // The eagle mode's head start (the chicks' buffs stop and the player's eagle plays 3 s in).
     platform::RoutineHandle _delayHandleInstance;
