@@ -2,6 +2,8 @@
 // the place or result it prints, and the stage the store holds once the process has ended.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -139,6 +141,45 @@ TEST(Scenario, ChaosRacesInARowEachStartFromTheSpawns) {
         ASSERT_EQ(ends.size(), 2u) << run.out;
         for (size_t i = 0; i < 2; ++i) EXPECT_GT(ends[i] - starts[i], 3.0) << "race " << i + 1 << "\n" << run.out;
     }
+}
+
+// Leaves the store's write-ahead log long and unmerged behind its file, as a run cut off before closing it does, so
+// that the next run's commits must grow it.
+void LeaveALongWriteAheadLog(const std::filesystem::path& store) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0; CREATE TABLE pad (x)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (int i = 0; i < 12; ++i)
+        sqlite3_exec(db, "INSERT INTO pad VALUES (randomblob(3000))", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "DROP TABLE pad", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A store that cannot commit (here each file may grow to 32 KiB only, so the long log cannot take another page, as
+// on a full disk): the won race's stage is never saved, so the run fails with the store's error and its summary
+// gives the stage the file still holds.
+TEST(Scenario, AStoreThatCannotCommitFailsTheRunAndTheSummaryGivesWhatWasSaved) {
+    TemporaryFolder data;
+    ASSERT_EQ(Play(data, {"--stage", "1", "--frames", "30"}).exitCode, 0);
+    LeaveALongWriteAheadLog(data / "store.db");
+
+    std::vector<std::string> args = {"-c",
+                                     "trap '' XFSZ; ulimit -f 64; exec \"$0\" \"$@\"",
+                                     SkydashBinary(),
+                                     "play",
+                                     "--data-dir",
+                                     data.Path().string(),
+                                     "--seed",
+                                     "1"};
+    const ProgramResult run = RunProgram("/bin/sh", args);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("race 1 starts: stage 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("cannot commit the key-value store"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("stage saved:"), std::string::npos) << run.out;
+    EXPECT_EQ(Summary(run.out, "stage"), "1") << run.out;
+    EXPECT_EQ(StoredStage(data), 1);
 }
 
 TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {
