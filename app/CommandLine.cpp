@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace app {
@@ -13,6 +14,12 @@ T ParseNumber(const std::string& option, const std::string& text, T minimum) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if constexpr (std::is_integral_v<T>) {
+        if (error == std::errc::result_out_of_range && ptr == end) {
+            throw CommandLineError(option + " takes a number from " + std::to_string(minimum) + " to " +
+                                   std::to_string(std::numeric_limits<T>::max()) + ", not '" + text + "'");
+        }
+    }
     if (error != std::errc() || ptr != end) throw CommandLineError(option + " takes a number, not '" + text + "'");
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) throw CommandLineError(option + " takes a finite number, not '" + text + "'");

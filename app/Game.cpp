@@ -69,13 +69,18 @@ int Play(const PlayOptions& options) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skydash: %s\n", e.what());
     }
-    const int stage = GameController::ReadCachedStage();
+    // What the summary gives is what was saved: a store that cannot commit fails the run (its error line is in the
+    // log) and the stage is the one its file still holds.
+    const bool saved = run->Save();
+    if (!saved) std::fprintf(stderr, "skydash: the store could not save the run's changes\n");
+    const int stage = run->SavedStage();
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("summary: races %d, places %s, stage %d, frames %lld, virtual %.2f s\n", races,
                 results.empty() ? "-" : results.c_str(), stage, static_cast<long long>(host.FrameCount()),
                 host.UnscaledTime());
     std::printf("wall: %.2f s\n", wall);
+    if (!saved) return 1;
     switch (outcome) {
         case RaceSession::Outcome::Done:
             return 0;

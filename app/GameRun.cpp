@@ -19,6 +19,9 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
     // Without a header given here the clock asks the network, and without network it falls back to the device clock.
     ClockSettings::Current().DateHeaderOverride = options.clockHeader;
     platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
+    // Before anything is stored: what the file holds. The store commits at each frame's end, ahead of this hook.
+    _savedStage = GameController::ReadCachedStage();
+    _savedStageHook = host.AddFrameEndHook([this] { NoteSavedStage(); }, "saved stage");
     if (options.stage) {
         // Starting from a stage: the game reads it as the stage the player has reached.
         GameController::StoreStage(*options.stage);
@@ -28,7 +31,18 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
     Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
 }
 
+void GameRun::NoteSavedStage() {
+    if (!_runtime->Store().HasPendingChanges()) _savedStage = GameController::ReadCachedStage();
+}
+
+bool GameRun::Save() {
+    const bool saved = _runtime->Store().Commit();
+    NoteSavedStage();
+    return saved;
+}
+
 GameRun::~GameRun() {
+    if (_runtime) _runtime->GetHost().RemoveHook(_savedStageHook);
     if (_runtime) _runtime->GetHost().Quit();
     _installed.reset();
     _channel.reset();

@@ -31,12 +31,21 @@ public:
     // The errors logged from the boot on.
     ErrorWatch& Errors() { return _errors; }
     platform::Host& Host() { return _runtime->GetHost(); }
+    // The stage the store's file holds: the one it had at the start, then the game's stage after each commit that
+    // left nothing unsaved. While the store cannot commit (a full disk), it stays at what was last saved.
+    int SavedStage() const { return _savedStage; }
+    // Commits what is pending now; false, with the store's error line in the log, when it cannot.
+    bool Save();
 
 private:
+    void NoteSavedStage();
+
     ErrorWatch _errors;
     std::unique_ptr<platform::Runtime> _runtime;
     std::unique_ptr<platform::SimulatedChannelLayer> _channel;
     std::optional<platform::JavaBridge::ScopedCurrent> _installed;
+    int _savedStage = 0;
+    platform::Host::HookId _savedStageHook{};
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "core/engine/ArgumentNullException.h"
 #include "platform/log/Log.h"
+#include "platform/loop/RunState.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Orvane::Tools::Engine {
@@ -14,7 +15,27 @@ constinit MainThreadExecutor::Queue<MainThreadExecutor::Action> MainThreadExecut
 constinit MainThreadExecutor::Queue<MainThreadExecutor::Action> MainThreadExecutor::s_fixedUpdateQueue;
 constinit MainThreadExecutor::Queue<MainThreadExecutor::FocusAction> MainThreadExecutor::s_appFocusQueue;
 
+// What belongs to the main thread of one run.
+struct MainThreadExecutor::RunLocal {
+    platform::Ref<MainThreadExecutor> instance;
+    bool alreadyInstantiate = false;
+};
+
+MainThreadExecutor::RunLocal& MainThreadExecutor::ThisRun() {
+    static platform::RunState<RunLocal> run;
+    return run.Get();
+}
+
+MainThreadExecutor* MainThreadExecutor::instance() {
+    return ThisRun().instance.Get();
+}
+
 namespace {
+
+// Work a queue holds from another run than the current one is left out: it belongs to a game that has ended.
+bool SameRun(uint64_t queued, uint64_t current) {
+    return queued == current || queued == 0;
+}
 
 // The queueing calls make the executor on the main thread; elsewhere they only append, and never read the instance,
 // which belongs to the main thread.
@@ -30,7 +51,13 @@ MainThreadExecutor::~MainThreadExecutor() {
 
 template <class A>
 void MainThreadExecutor::Enqueue(Queue<A>& queue, A action) {
+    std::vector<A> stale;  // destroyed outside the lock: a capture's destructor may queue again
     std::lock_guard lock(queue.mutex);
+    const uint64_t run = platform::Host::CurrentId();
+    if (queue.run != run) {
+        if (!SameRun(queue.run, run)) stale.swap(queue.actions);
+        queue.run = run;
+    }
     queue.actions.push_back(std::move(action));
     queue.empty.store(false, std::memory_order_release);
 }
@@ -74,15 +101,16 @@ void MainThreadExecutor::ExecuteRoutine(platform::Routine routine) {
 
 void MainThreadExecutor::initEngineThread(bool /*visible*/) {
     if (!platform::Host::IsMainThread() || instance()) return;
-    s_alreadyInstantiate = true;
+    RunLocal& run = ThisRun();
+    run.alreadyInstantiate = true;
     platform::SceneObject& holder = platform::SceneObject::Create(kHolderName);
     holder.Manager().MakePersistent(holder);
-    s_instance = &holder.AddComponent<MainThreadExecutor>();
+    run.instance = &holder.AddComponent<MainThreadExecutor>();
 }
 
 void MainThreadExecutor::OnCreate() {
     // A component placed in a scene makes sure the shared holder exists too.
-    if (!s_alreadyInstantiate) initEngineThread(true);
+    if (!ThisRun().alreadyInstantiate) initEngineThread(true);
 }
 
 void MainThreadExecutor::OnEnable() {
@@ -102,7 +130,8 @@ void MainThreadExecutor::OnEnable() {
 
 void MainThreadExecutor::OnDisable() {
     RemoveHooks();
-    if (s_instance.Get() == this) s_instance.Reset();
+    RunLocal& run = ThisRun();
+    if (run.instance.Get() == this) run.instance.Reset();
 }
 
 void MainThreadExecutor::RemoveHooks() {
@@ -120,11 +149,16 @@ void MainThreadExecutor::Drain(Queue<A>& queue, std::vector<A>& copy, const Args
     platform::Ref<MainThreadExecutor> self(this);
     std::vector<A> batch = std::move(copy);
     batch.clear();
+    bool thisRun = true;
     {
         std::lock_guard lock(queue.mutex);
         batch.swap(queue.actions);
         queue.empty.store(true, std::memory_order_release);
+        const uint64_t run = platform::Host::CurrentId();
+        thisRun = SameRun(queue.run, run);
+        queue.run = run;
     }
+    if (!thisRun) batch.clear();  // an earlier run's work: dropped unrun, outside the lock
     for (A& action : batch) {
         try {
             action(args...);

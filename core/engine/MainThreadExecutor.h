@@ -3,7 +3,9 @@
 // frame, the next physics step, the next focus change), and the executor component on the "MainThreadExecuter"
 // holder object runs that work on the main thread. It also hosts the routines and sequences that outlive screens.
 //
-// The four queues are static and filled under a lock, so queueing from any thread only appends. The holder is made
+// The four queues are static and filled under a lock, so queueing from any thread only appends. They, the instance
+// and the "already instantiated" flag belong to one run of the game (one host): what an earlier run left queued is
+// dropped rather than run in the next one, as a new process would never see it. The holder is made
 // on the main thread only (by the first main-thread call, or by initEngineThread at start-up) and kept across scene
 // loads; work queued before it exists waits for it. Each run takes a snapshot of its queue and runs it outside the
 // lock: work queued by that work runs at the next such moment. An action that throws is logged at error level and
@@ -59,7 +61,7 @@ public:
     // pass it (this scene model has no hidden objects).
     static void initEngineThread(bool visible = false);
     // The executor in use, or null. Main thread only.
-    static MainThreadExecutor* instance() { return s_instance.Get(); }
+    static MainThreadExecutor* instance();
 
 protected:
     void OnCreate() override;
@@ -71,6 +73,7 @@ private:
     struct Queue {
         std::mutex mutex;
         std::vector<A> actions;
+        uint64_t run = 0;  // the host that queued them (0: none ran yet; the next one takes them)
         // Read without the lock so that a moment with no work costs one atomic load.
         std::atomic<bool> empty{true};
     };
@@ -90,8 +93,8 @@ private:
     static Queue<Action> s_fixedUpdateQueue;
     static Queue<FocusAction> s_appFocusQueue;
 
-    inline static platform::Ref<MainThreadExecutor> s_instance;
-    inline static bool s_alreadyInstantiate = false;
+    struct RunLocal;
+    static RunLocal& ThisRun();
 
     // Working copies, reused so that a run allocates nothing beyond growth.
     std::vector<Action> _copyUpdate;

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <sstream>
 
 #include "platform/android/ChannelMethods.h"
+#include "platform/files/FileError.h"
+#include "platform/files/ReadFileUpTo.h"
 #include "platform/json/JSON.h"
 
 namespace platform {
@@ -242,14 +242,18 @@ const AdvertPlacement& DeviceProfile::Advert(std::string_view placement) const {
 DeviceProfile LoadDeviceProfile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        throw DeviceProfileError(path.string() + ": no such file");
+        throw DeviceProfileError(path.string() +
+                                 (std::filesystem::exists(path, error) ? ": not a regular file" : ": no such file"));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DeviceProfileError(path.string() + ": cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw DeviceProfileError(path.string() + ": cannot be read");
-    return DeviceProfile::Parse(text.str(), path.string());
+    // A profile is a page of settings; a larger file is refused rather than read whole.
+    constexpr size_t kMaxFileBytes = 1024 * 1024;
+    std::string text;
+    try {
+        text = ReadFileUpTo(path, kMaxFileBytes);
+    } catch (const FileError& error) {
+        throw DeviceProfileError(std::string("device profile: ") + error.what());
+    }
+    return DeviceProfile::Parse(text, path.string());
 }
 
 }  // namespace platform

@@ -90,7 +90,8 @@ struct DeviceProfile {
     const AdvertPlacement& Advert(std::string_view placement) const;
 };
 
-// Reads a profile file; throws DeviceProfileError naming the file for a missing, unreadable or malformed one.
+// Reads a profile file; throws DeviceProfileError naming the file for a missing, unreadable, malformed or oversized
+// (over 1 MiB) one.
 DeviceProfile LoadDeviceProfile(const std::filesystem::path& path);
 
 }  // namespace platform

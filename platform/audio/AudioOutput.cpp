@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "platform/loop/Host.h"
 
 namespace platform {
 
@@ -18,6 +21,14 @@ AudioOutput::~AudioOutput() {
 AudioOutput& AudioOutput::Current() {
     if (g_current) return *g_current;
     static AudioOutput processWide;
+    // The pause and volume a run left belong to that run: the next one starts with the sound on, as a new process
+    // would.
+    static uint64_t run = 0;
+    if (const uint64_t current = Host::CurrentId(); current != run) {
+        run = current;
+        processWide._paused = false;
+        processWide._volume = 1;
+    }
     return processWide;
 }
 

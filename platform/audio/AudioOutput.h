@@ -1,7 +1,8 @@
 #pragma once
 // The device's sound output: the global pause and volume the audio listener sets. Paused, sources keep their state
 // but their time stands still (unless they ignore the listener's pause). The app and tests may make their own and
-// set it current; otherwise a process-wide one is made on first use.
+// set it current; otherwise a process-wide one is made on first use, which each run of the game (a new host) finds
+// unpaused at full volume.
 
 namespace platform {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
+#include "platform/files/FileError.h"
+#include "platform/files/ReadFileUpTo.h"
 #include "platform/json/JSON.h"
 
 namespace platform {
@@ -24,6 +24,13 @@ double Number(const JSONNode& node, size_t index, std::string_view field) {
     if (!node.IsNumber()) Fail(index, fmt::format("\"{}\" must be a number", field));
     const double value = node.AsDouble();
     if (!std::isfinite(value)) Fail(index, fmt::format("\"{}\" must be finite", field));
+    return value;
+}
+
+// A position is held in single precision: a number finite as a double may not be as a float (1e308).
+float Coordinate(const JSONNode& node, size_t index, std::string_view field) {
+    const auto value = static_cast<float>(Number(node, index, field));
+    if (!std::isfinite(value)) Fail(index, fmt::format("\"{}\" is out of range", field));
     return value;
 }
 
@@ -57,10 +64,10 @@ InputEvent ReadEvent(const JSONNode& node, size_t index) {
             event.type = TypeOf(Text(*value, index, key), index);
             hasType = true;
         } else if (key == "x") {
-            event.position.x = static_cast<float>(Number(*value, index, key));
+            event.position.x = Coordinate(*value, index, key);
             hasX = true;
         } else if (key == "y") {
-            event.position.y = static_cast<float>(Number(*value, index, key));
+            event.position.y = Coordinate(*value, index, key);
             hasY = true;
         } else if (key == "units") {
             const std::string units = Text(*value, index, key);
@@ -122,13 +129,14 @@ InputScript InputScript::Parse(std::string_view json) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputScriptError("input script: cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw InputScriptError("input script: cannot read " + file.string());
+    std::string text;
     try {
-        return Parse(text.str());
+        text = ReadFileUpTo(file, kMaxFileBytes);
+    } catch (const FileError& error) {
+        throw InputScriptError(std::string("input script: ") + error.what());
+    }
+    try {
+        return Parse(text);
     } catch (const InputScriptError& error) {
         throw InputScriptError(file.string() + ": " + error.what());
     }

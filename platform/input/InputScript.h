@@ -53,7 +53,10 @@ public:
 
     // Throws InputScriptError for anything the form above does not allow (and for malformed JSON).
     static InputScript Parse(std::string_view json);
-    // Throws InputScriptError also when the file cannot be read.
+    // A script is small; a larger file is refused rather than read whole.
+    static constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+
+    // Throws InputScriptError also when the file cannot be read or is larger than kMaxFileBytes.
     static InputScript Load(const std::filesystem::path& file);
 
     // Sorted by time; events of the same time keep their order.

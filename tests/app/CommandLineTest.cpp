@@ -95,6 +95,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
         {{"play", "--races", "0"}, "--races must be at least 1"},
         {{"play", "--stage", "-1"}, "--stage must be at least 0"},
         {{"play", "--stage", "99999999999"}, "--stage takes a number"},
+        {{"play", "--stage", "2147483648"}, "--stage takes a number from 0 to 2147483647, not '2147483648'"},
         {{"play", "--mode", "bird"}, "--mode takes normal, eagle or chick, not 'bird'"},
         {{"play", "--max-seconds", "0"}, "--max-seconds must be more than 0"},
         {{"play", "--input", ""}, "--input takes a file"},

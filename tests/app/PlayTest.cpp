@@ -37,6 +37,11 @@ TEST(Play, ExitCodesForBadArgumentsAndAnUnusableDataFolder) {
     EXPECT_EQ(badProfile.exitCode, 2);
     EXPECT_NE(badProfile.err.find(profile.string() + ": adverts:"), std::string::npos) << badProfile.err;
 
+    // An input script without end is refused at its bound, not read until memory runs out.
+    auto endless = RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--input", "/dev/zero"});
+    EXPECT_EQ(endless.exitCode, 2);
+    EXPECT_NE(endless.err.find("/dev/zero: it is larger than"), std::string::npos) << endless.err;
+
     std::filesystem::path blocked = data / "file";
     { std::ofstream(blocked) << "x"; }
     auto unusable = RunProgram(SkydashBinary(), {"play", "--data-dir", (blocked / "data").string()});

@@ -2,9 +2,12 @@
 // the place or result it prints, and the stage the store holds once the process has ended.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,76 @@ TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
         EXPECT_EQ(Summary(run.out, "stage"), std::to_string(won ? c.stage + 1 : c.stage));
         EXPECT_EQ(run.out.find("stage saved:") != std::string::npos, won) << run.out;
     }
+}
+
+// Each chaos race starts its chicks and eagle from their spawns, on the tutorial stages (whose track has no pieces of
+// its own) as on the others: none ends within the eagle's three-second head start, as one would whose chicks still
+// stood at the last race's finish.
+TEST(Scenario, ChaosRacesInARowEachStartFromTheSpawns) {
+    const struct {
+        const char* stage;
+        const char* mode;
+    } cases[] = {{"0", "eagle"}, {"0", "chick"}, {"3", "eagle"}, {"3", "chick"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("stage ") + c.stage + ", " + c.mode);
+        TemporaryFolder data;
+        const ProgramResult run = Play(data, {"--stage", c.stage, "--mode", c.mode, "--races", "2"});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(Summary(run.out, "races"), "2") << run.out;
+        std::istringstream lines(run.out);
+        std::vector<double> starts;
+        std::vector<double> ends;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            double at = 0;
+            std::string first;
+            if (!(words >> at >> first)) continue;
+            if (first == "race") starts.push_back(at);
+            if (first == "result:") ends.push_back(at);
+        }
+        ASSERT_EQ(starts.size(), 2u) << run.out;
+        ASSERT_EQ(ends.size(), 2u) << run.out;
+        for (size_t i = 0; i < 2; ++i) EXPECT_GT(ends[i] - starts[i], 3.0) << "race " << i + 1 << "\n" << run.out;
+    }
+}
+
+// Leaves the store's write-ahead log long and unmerged behind its file, as a run cut off before closing it does, so
+// that the next run's commits must grow it.
+void LeaveALongWriteAheadLog(const std::filesystem::path& store) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0; CREATE TABLE pad (x)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (int i = 0; i < 12; ++i)
+        sqlite3_exec(db, "INSERT INTO pad VALUES (randomblob(3000))", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "DROP TABLE pad", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A store that cannot commit (here each file may grow to 32 KiB only, so the long log cannot take another page, as
+// on a full disk): the won race's stage is never saved, so the run fails with the store's error and its summary
+// gives the stage the file still holds.
+TEST(Scenario, AStoreThatCannotCommitFailsTheRunAndTheSummaryGivesWhatWasSaved) {
+    TemporaryFolder data;
+    ASSERT_EQ(Play(data, {"--stage", "1", "--frames", "30"}).exitCode, 0);
+    LeaveALongWriteAheadLog(data / "store.db");
+
+    std::vector<std::string> args = {"-c",
+                                     "trap '' XFSZ; ulimit -f 64; exec \"$0\" \"$@\"",
+                                     SkydashBinary(),
+                                     "play",
+                                     "--data-dir",
+                                     data.Path().string(),
+                                     "--seed",
+                                     "1"};
+    const ProgramResult run = RunProgram("/bin/sh", args);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("race 1 starts: stage 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("cannot commit the key-value store"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("stage saved:"), std::string::npos) << run.out;
+    EXPECT_EQ(Summary(run.out, "stage"), "1") << run.out;
+    EXPECT_EQ(StoredStage(data), 1);
 }
 
 TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {

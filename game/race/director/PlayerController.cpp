@@ -254,6 +254,7 @@ void PlayerController::Play(PlayMode mode) {
     _timer = platform::Time::ScaledTime();
     _playMode = mode;
     _hasWin = false;
+    _racing = true;
     if (FinishLineBehaviour* finish = _finishLine.Get()) finish->ListAllBehavoiour.clear();
     SetChaosPlayersState(mode);
     if (mode == PlayMode::normal) {
@@ -307,6 +308,7 @@ void PlayerController::BeforePlay() {
 }
 
 void PlayerController::Reset(const Pieces& pieces, bool daily) {
+    _racing = false;
     StopAllRoutines();
     _routine = {};
     _eagleHeadStart = {};
@@ -321,14 +323,16 @@ void PlayerController::Reset(const Pieces& pieces, bool daily) {
         const SceneObject* start = _raceSpawns.empty() ? nullptr : _raceSpawns.front().Get();
         player->Reset(start ? start->GetTransform().Position() : glm::vec3(0.0f));
     }
-    if (_patternSpawneds.empty()) return;
-    for (size_t i = 1; i < _allPlayers.size(); ++i) {
-        if (PlayerBehaviour* bot = _allPlayers[i].Get()) bot->Reset(SpawnOf(static_cast<int>(i)));
-    }
+    // The chaos races start from the race spawns, not from the pieces: their chicks and eagle go back there on every
+    // track, or the next chaos race would begin with them where the last one ended (at its finish).
     for (size_t i = 1; i < _allChaosPlayers.size(); ++i) {
         if (PlayerBehaviour* chick = _allChaosPlayers[i].Get()) chick->Reset(RaceSpawn(static_cast<int>(i) - 1));
     }
     if (PlayerBehaviour* eagle = _eagle.Get()) eagle->Reset(EagleSpawn());
+    if (_patternSpawneds.empty()) return;
+    for (size_t i = 1; i < _allPlayers.size(); ++i) {
+        if (PlayerBehaviour* bot = _allPlayers[i].Get()) bot->Reset(SpawnOf(static_cast<int>(i)));
+    }
     CheckPositions(false);
     SetIAName();
     if (daily) ReplacePlayer(true);
@@ -480,6 +484,7 @@ void PlayerController::PassFinishLine(PlayerBehaviour& runner) {
                 StartRoutine(runner.EnemyWin());
                 return;
             }
+            _racing = false;
             StartEndRoutine(runner.Win());
             const int stage = Stage();
             if (stage >= 2) CheckPositions(false);
@@ -745,12 +750,14 @@ void PlayerController::PlayGetCaughtEffect(const glm::vec3& position) {
     effect->Play();
 }
 
+// Outside a race the runners stand in the menu: a finish there would start an end routine and freeze the bots.
 void PlayerController::DebugPlayerWin() {
+    if (!_racing || _hasWin) return;
     if (PlayerBehaviour* player = Player()) player->ArriveFinish();
 }
 
 void PlayerController::DebugEnemyWin() {
-    if (_playMode != PlayMode::normal || _playerBehaviours.size() < 2) return;
+    if (!_racing || _playMode != PlayMode::normal || _playerBehaviours.size() < 2) return;
     PlayerBehaviour* bot = _playerBehaviours[1].Get();
     const FinishLineBehaviour* finish = _finishLine.Get();
     if (bot && finish) bot->SpawnAtPosition(finish->GetTransform().Position());

@@ -86,7 +86,7 @@ public:
     platform::SceneObject* GetChaseEnemiesGo() const { return _chasedEnemiesGo.Get(); }
     void SetDailyPattern(PatternBehaviour* piece) { _dailyPattern = piece; }
     void PlayGetCaughtEffect(const glm::vec3& position);
-    // Developer shortcuts.
+    // Developer shortcuts; they act only while a race runs (the second only in a normal race).
     void DebugPlayerWin();
     void DebugEnemyWin();
 
@@ -173,6 +173,7 @@ private:
     platform::Ref<PlayerBehaviour> _lastAlivePlayer;             ///< the chick the computer eagle hunts
     float _disBetweenEagleAndPlayer = 0;  ///< chick mode: z units from the eagle to the player (under 30 warns)
     bool _hasWin = false;                 ///< the chaos race is decided; no further result until Play
+    bool _racing = false;                 ///< from Play until the player's result or a Reset
     platform::RoutineHandle _routine;     ///< the running end-of-race routine of a runner
     // The eagle mode's head start (the chicks' buffs stop and the player's eagle plays 3 s in).
     platform::RoutineHandle _eagleHeadStart;

@@ -194,7 +194,8 @@ private:
     void SaveCurrentStage();
     // The daily try is granted and saved at once, so a try that was paid for survives the app being closed.
     bool GrantDailyTry();
-    std::string LevelName() const { return "L_" + std::to_string(_currentStage + 1); }
+    // In 64 bits: a stage read back at the largest int still names its level.
+    std::string LevelName() const { return "L_" + std::to_string(static_cast<int64_t>(_currentStage) + 1); }
     std::optional<std::string> SelectedSkinName();
     platform::Routine StartMenuMusic();
     platform::Routine DebugHideAndShow(platform::Ref<platform::SceneObject> object);

@@ -52,4 +52,23 @@ TEST(GameTimer, AGainWithoutAPendingLossSubtractsNothing) {
     EXPECT_GT(GameTimer::GetTime(), 0);
 }
 
+// The clock belongs to one run: a new run starts with no absence counted and no loss pending, whatever the last
+// one ended with.
+TEST(GameTimer, ANewRunStartsTheClockAfresh) {
+    {
+        Host earlier;
+        EXPECT_FLOAT_EQ(GameTimer::GetTime(), RealTime());
+        earlier.SetFocus(false);
+        earlier.StepSeconds(6);
+        earlier.SetFocus(true);
+        earlier.SetFocus(false);  // the run ends out of focus
+    }
+    Host later;
+    later.StepSeconds(2);
+    EXPECT_FLOAT_EQ(GameTimer::GetTime(), RealTime());
+    later.SetFocus(true);
+    later.StepSeconds(1);
+    EXPECT_FLOAT_EQ(GameTimer::GetTime(), RealTime());
+}
+
 }  // namespace

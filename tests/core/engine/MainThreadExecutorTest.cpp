@@ -77,6 +77,29 @@ TEST_F(MainThreadExecutorTest, EachQueueRunsAtItsMomentAndWorkItQueuesWaitsForTh
     }
 }
 
+// Work left queued when a run ends belongs to that run: the next run of the game (a new host) never runs it, whether
+// the new run queues work of its own at that moment (the queue is taken over) or not (the queue is drained).
+TEST(MainThreadExecutorRuns, WorkAnEarlierRunLeftQueuedIsDroppedNotRunInTheNext) {
+    for (const Moment& moment : kMoments) {
+        for (const bool queueAgain : {false, true}) {
+            SCOPED_TRACE(std::string(moment.name) + (queueAgain ? ", the new run queues too" : ""));
+            std::vector<std::string> ran;
+            {
+                Host earlier;
+                moment.queue([&] { ran.push_back("earlier"); });
+            }
+            Host later;
+            MainThreadExecutor::initEngineThread();
+            if (queueAgain) moment.queue([&] { ran.push_back("later"); });
+            for (int tick = 0; tick < 3; ++tick) {
+                later.RunFrame();
+                later.SetFocus(!later.HasFocus());
+            }
+            EXPECT_EQ(ran, queueAgain ? std::vector<std::string>{"later"} : std::vector<std::string>{});
+        }
+    }
+}
+
 // Queues from inside its OnFrame of the frame it is given.
 class FrameQueuer : public platform::Behaviour {
 public:

@@ -124,6 +124,22 @@ TEST(DeviceProfile, LoadingNamesAMissingOrUnreadableFile) {
     EXPECT_THROW(platform::LoadDeviceProfile(folder / "broken.json"), DeviceProfileError);
     std::ofstream(folder / "ok.json") << R"({"channel": "oppo"})";
     EXPECT_EQ(platform::LoadDeviceProfile(folder / "ok.json").channel, "oppo");
+
+    // A device that never ends and a file past the bound (a profile is a page of settings) are refused unread.
+    std::ofstream(folder / "huge.json") << "{}" << std::string(1024 * 1024, ' ');
+    const struct {
+        std::filesystem::path path;
+        std::string message;
+    } refused[] = {{"/dev/zero", "/dev/zero: not a regular file"},
+                   {folder / "huge.json", (folder / "huge.json").string() + ": it is larger than 1048576 bytes"}};
+    for (const auto& c : refused) {
+        try {
+            platform::LoadDeviceProfile(c.path);
+            ADD_FAILURE() << "accepted " << c.path;
+        } catch (const DeviceProfileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

@@ -194,4 +194,18 @@ TEST_F(AudioTest, ClipsAndMixersComeFromContentByNameAndFaultsAreReported) {
     EXPECT_TRUE(log.Contains("the name 'A' is empty or repeated", LogLevel::Error));
 }
 
+// Without an output of its own, a run uses the process-wide one; what a run left paused or turned down is not what
+// the next run (a new host) starts with.
+TEST(AudioOutputRuns, ANewRunFindsTheSharedOutputOnAtFullVolume) {
+    {
+        Host earlier;
+        AudioListener::SetPause(true);
+        AudioListener::SetVolume(0.2f);
+        EXPECT_TRUE(AudioOutput::Current().IsPaused());
+    }
+    Host later;
+    EXPECT_FALSE(AudioOutput::Current().IsPaused());
+    EXPECT_FLOAT_EQ(AudioOutput::Current().Volume(), 1);
+}
+
 }  // namespace

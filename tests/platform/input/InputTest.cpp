@@ -172,6 +172,9 @@ TEST_F(InputTest, ScriptsThatBreakTheFormAreRefusedWithTheEventNamed) {
         {R"([{"type":"up","hold":1}])", "only \"tap\" and \"back\" take \"hold\""},
         {R"([{"type":"back","x":1,"y":1}])", "\"back\" takes no position"},
         {R"([{"type":"tap","x":1,"y":1,"tt":1}])", "unknown field \"tt\""},
+        // Finite as doubles, not as the single-precision position.
+        {R"([{"type":"tap","x":1e308,"y":1}])", "input event 0: \"x\" is out of range"},
+        {R"([{"type":"move","x":1,"y":-1e39}])", "input event 0: \"y\" is out of range"},
         {R"([{"type":"tap",)", "input script: "},
     };
     for (const Case& c : cases) {
@@ -199,6 +202,25 @@ TEST_F(InputTest, AScriptFileIsReadOrItsPathNamed) {
         ADD_FAILURE();
     } catch (const InputScriptError& error) {
         EXPECT_NE(std::string(error.what()).find("missing.json"), std::string::npos);
+    }
+
+    // A script up to the bound is read; one byte more, or a file without end, is refused before it is held whole.
+    const auto padded = [&](size_t size) {
+        const auto path = folder / ("padded" + std::to_string(size) + ".json");
+        std::ofstream(path) << "[]" << std::string(size - 2, ' ');
+        return path;
+    };
+    EXPECT_TRUE(InputScript::Load(padded(InputScript::kMaxFileBytes)).Empty());
+    for (const std::filesystem::path& path :
+         {padded(InputScript::kMaxFileBytes + 1), std::filesystem::path("/dev/zero")}) {
+        try {
+            InputScript::Load(path);
+            ADD_FAILURE() << "accepted " << path;
+        } catch (const InputScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find(path.string() + ": it is larger than 16777216 bytes"),
+                      std::string::npos)
+                << error.what();
+        }
     }
 }
 

@@ -11,12 +11,14 @@
 
 #include "game/race/common/CheckIsChildZero.h"
 #include "game/race/common/MultiClickButton.h"
+#include "game/race/common/Take2DSprite.h"
 #include "game/race/view/FxController.h"
 #include "game/race/view/SoundController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
@@ -139,6 +141,28 @@ TEST_F(CommonToolsTest, LogLinesTakeThePrefixOfTheirTypeAndUnknownTypesWriteNoth
               "platform.EventSystem es at SubUnlockRandomItemButton.UnlockRandomAnimation is null");
 
     EXPECT_EQ(CommonTools::Vector3Y(glm::vec3(1, 2, 3), 9), glm::vec3(1, 9, 3));
+}
+
+// The snapshot helpers take a preview and a path but this build writes no picture: no file appears, the texture
+// stays as it was, and a missing texture is no fault.
+TEST_F(CommonToolsTest, TheSnapshotHelpersWriteNoPicture) {
+    using Save = void (*)(const platform::RenderTexture*, std::string_view);
+    const struct {
+        const char* name;
+        Save save;
+    } helpers[] = {{"CommonTools", &CommonTools::SaveRenderToTex2D},
+                   {"Take2DSprite", &Take2DSprite::SaveRenderToTex2D}};
+    LogCapture log;
+    platform::RenderTexture preview(8, 8);
+    for (const auto& helper : helpers) {
+        SCOPED_TRACE(helper.name);
+        const std::filesystem::path picture = folder / (std::string(helper.name) + ".png");
+        helper.save(&preview, picture.string());
+        helper.save(nullptr, picture.string());
+        EXPECT_FALSE(std::filesystem::exists(picture));
+        EXPECT_FALSE(preview.IsCreated());
+    }
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(CommonToolsTest, AMultiTapButtonFiresOnTheTenthQuickTapOnly) {

@@ -102,6 +102,50 @@ TEST(RaceDirectorFinish, TheNormalRaceEndsWithThePlayersCrossing) {
     EXPECT_TRUE(race.finish->ListAllBehavoiour.empty());
 }
 
+// The developer's win shortcuts move runners onto the line only while a race runs: in the menu before it and after
+// its end they leave everyone where they stand.
+TEST(RaceDirectorFinish, TheWinShortcutsActOnlyDuringARace) {
+    RaceScene race({.stage = 3, .raceBots = 2, .chasers = 0, .finishZ = 30});
+    race.director->Init(race.track->pieces);
+    SceneObject& lane = SceneObject::Create("FinishLane");
+    lane.GetTransform().SetPosition(glm::vec3(0, 0.5f, 30));
+    RunnerField<Ref<SceneObject>>(*race.player, "FinishLane") = &lane;
+    // Both runners well before the line, then both shortcuts.
+    const auto tryShortcuts = [&] {
+        Place(*race.player, 5);
+        Place(*race.bots[0], 5);
+        race.world.host.StepFrames(1);
+        race.director->DebugEnemyWin();
+        race.director->DebugPlayerWin();
+        race.world.host.StepFrames(3);
+        EXPECT_LT(race.player->GetZPosition(), 10);
+        EXPECT_LT(race.bots[0]->GetZPosition(), 10);
+    };
+    {
+        SCOPED_TRACE("in the menu");
+        tryShortcuts();
+        EXPECT_EQ(race.flow->Ends(), 0u);
+        EXPECT_FALSE(race.bots[0]->IsDead());
+    }
+
+    race.Start();
+    race.director->DebugEnemyWin();
+    ASSERT_TRUE(race.world.StepUntil([&] { return race.bots[0]->wins > 0; }, 20));
+    race.director->DebugPlayerWin();
+    ASSERT_TRUE(race.world.StepUntil([&] { return race.flow->Ends() > 0; }, 20));
+    EXPECT_EQ(race.flow->places, std::vector<int>{2});
+
+    race.world.driver->racing = false;
+    race.world.host.StepSeconds(2);  // the glide ends
+    {
+        SCOPED_TRACE("after the end");
+        const int botWins = race.bots[0]->wins;
+        tryShortcuts();
+        EXPECT_EQ(race.flow->Ends(), 1u);
+        EXPECT_EQ(race.bots[0]->wins, botWins);
+    }
+}
+
 // The chicks run at several times their speed at first: the line is far off.
 SceneOptions EagleMode() {
     return {.stage = 3, .raceBots = 1, .chasers = 0, .chicks = 3, .eagle = true, .finishZ = 350};

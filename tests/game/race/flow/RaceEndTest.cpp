@@ -1,6 +1,7 @@
 // The end of a race in each mode, with its rewards, statistics and saved stage, and the way back to the menu.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,9 @@ const EndCase kEndCases[] = {
      "EndGamePanel true 1 1 false", false, 1},
     {"stage6Lost", 5, false, PlayMode::normal, 2, 5, {}, {R"("L_6", "3")"}, "FAIL", "5", "3", "0",
      "EndGamePanel false 3 0 false", true, 0},
+    // The stage read back from the store saturates at the largest int; its level is still named one further.
+    {"lastStageLost", INT_MAX, false, PlayMode::normal, 2, INT_MAX, {}, {R"("L_2147483648", "3")"}, "FAIL",
+     "2147483600", "3", "0", "EndGamePanel false 3 0 false", true, 0},
     {"dailyLost", 3, true, PlayMode::normal, 1, 3, {}, {}, "COMPLETE", "4", "2", "63", "DailyEndGamePanel", true, 0},
     {"dailyWon", 3, true, PlayMode::normal, 0, 3, {}, {}, "COMPLETE", "4", "1", "63", "DailyEndGamePanel", false, 0},
     {"eagleWon", 3, false, PlayMode::chaos_Eagle, 1, 3, {}, {}, nullptr, "", "", "", "ChaosEndGamePanel true", false,

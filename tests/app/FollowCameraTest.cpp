@@ -1,0 +1,101 @@
+// The follow camera of the shipped game scene, watched through whole races of `skydash play` run in process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameRun.h"
+#include "app/RaceSession.h"
+#include "game/race/flow/GameController.h"
+#include "platform/android/DeviceProfile.h"
+#include "platform/files/ContentFolder.h"
+#include "platform/loop/Host.h"
+#include "platform/net/ScriptedHttpClient.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using platform::testing::TemporaryFolder;
+
+std::FILE* Discard() {
+    static std::FILE* const sink = std::fopen("/dev/null", "w");
+    return sink;
+}
+
+// How far the camera kept behind (z) and above (y) the player's runner, at its closest, over every physics step from
+// the menu through the race and the glide that follows its end, to the menu again.
+struct Margins {
+    float behind = 1e9f;
+    float above = 1e9f;
+    int glideSteps = 0;  // steps after the race's end, while the runner's end routine drives the camera
+};
+
+Margins WatchOneRace(int stage, app::PlayOptions::Mode mode) {
+    TemporaryFolder folder;
+    app::PlayOptions options;
+    options.seed = 1;
+    options.stage = stage;
+    options.races = 1;
+    options.mode = mode;
+    platform::RuntimeSettings settings;
+    settings.dataDir = folder.Path();
+    settings.seed = options.seed;
+    settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));
+    settings.http = std::make_shared<platform::ScriptedHttpClient>();
+    app::GameRun run(std::move(settings),
+                     platform::LoadDeviceProfile(
+                         platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile))),
+                     options);
+    platform::Host& host = run.Host();
+    platform::SceneObject* player = host.Scenes().FindWithTag("Player");
+    platform::Camera* camera = host.Scenes().FindObjectOfType<platform::Camera>();
+    EXPECT_TRUE(player && camera);
+    Margins margins;
+    if (!player || !camera) return margins;
+    const platform::Ref<platform::SceneObject> runner(player);
+    const platform::Ref<platform::Camera> view(camera);
+    host.AddHook(
+        platform::FramePhase::PhysicsEvents,
+        [&] {
+            if (!runner || !view) return;
+            const glm::vec3 p = runner->GetTransform().Position();
+            const glm::vec3 c = view->Object().GetTransform().Position();
+            margins.behind = std::min(margins.behind, p.z - c.z);
+            margins.above = std::min(margins.above, c.y - p.y);
+            const GameController* game = GameController::Instance();
+            if (game && !game->IsUpdatingCamera()) ++margins.glideSteps;
+        },
+        "camera watch");
+    app::RaceSession session(host, options, Discard(), nullptr, &run.Errors());
+    EXPECT_EQ(session.Run(std::nullopt, std::nullopt), app::RaceSession::Outcome::Done);
+    return margins;
+}
+
+// The camera hangs behind and above the rig, which follows the runner's body; the end-of-race glide brings the rig
+// below the runner, so a camera without its own offset would end under the floor.
+TEST(FollowCamera, StaysBehindAndAboveTheRunnerThroughARaceAndItsGlide) {
+    const struct {
+        int stage;
+        app::PlayOptions::Mode mode;
+        const char* what;
+    } cases[] = {{0, app::PlayOptions::Mode::Normal, "tutorial"},
+                 {3, app::PlayOptions::Mode::Normal, "gaps, wall run, zipline"},
+                 {12, app::PlayOptions::Mode::Normal, "mirrored"},
+                 {3, app::PlayOptions::Mode::Eagle, "eagle chase"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Margins margins = WatchOneRace(c.stage, c.mode);
+        EXPECT_GT(margins.behind, 5.0f);
+        EXPECT_GT(margins.above, 2.0f);
+        EXPECT_GT(margins.glideSteps, 10);
+    }
+}
+
+}  // namespace
