@@ -145,7 +145,8 @@ TEST(Scenario, AnInputScriptTakesTheAutopilotsPlace) {
     }
     const ProgramResult run = Play(data, {"--input", taps.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(TimeOf(run.out, "race 1 starts"), "2.00") << run.out;
+    // The menu's closing animation takes the frame after the tap; its end starts the race.
+    EXPECT_EQ(TimeOf(run.out, "race 1 starts"), "2.02") << run.out;
     EXPECT_EQ(StoredStage(data), 1);
 
     // A script that never taps leaves the menu up until the race's time runs out.

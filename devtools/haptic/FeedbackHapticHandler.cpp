@@ -1,0 +1,7 @@
+#include "devtools/haptic/FeedbackHapticHandler.h"
+
+namespace Orvane::Services::GameTools::FeedbackHaptic {
+
+bool FeedbackHapticHandler::canHaptic = true;
+
+}  // namespace Orvane::Services::GameTools::FeedbackHaptic
