@@ -166,6 +166,9 @@ void RaceSession::Watch() {
             Report("end screen: daily");
         }
     }
+    const bool menu = _screens->IsMenuActive();
+    if (menu && !_menuReported) Report("menu: " + _screens->ShownMenuStage());
+    _menuReported = menu;
     if (const int stage = GameController::ReadCachedStage(); stage != _savedStage) {
         _savedStage = stage;
         Report(fmt::format("stage saved: {}", stage));

@@ -74,6 +74,7 @@ private:
     int _requested = 0;
     double _requestTime = 0;
     bool _endReported = false;
+    bool _menuReported = false;
     double _menuSince = -1;
     double _endScreenSince = -1;
     int _racesStarted = 0;

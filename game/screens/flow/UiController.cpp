@@ -543,6 +543,10 @@ std::string UiController::ShownPlace() const {
     return TextOf(_textRankNumber) + TextOf(_textRankLetter);
 }
 
+std::string UiController::ShownMenuStage() const {
+    return TextOf(_textCurrentStageMenu);
+}
+
 bool UiController::IsChaosWinShown() const {
     return IsChaosEndGamePanelActive() && ActiveInHierarchy(_objChaosSuccTitle);
 }

@@ -92,6 +92,8 @@ public:
 
     bool IsMenuActive() const;
     bool IsChaosEndGamePanelActive() const;
+    // The menu's stage text as shown.
+    std::string ShownMenuStage() const;
     // The place as the end screen shows it (number and letter), "" while it is closed.
     std::string ShownPlace() const;
     // The chaos end screen's title (a win) and coin reward as shown.
