@@ -529,8 +529,9 @@ void UiController::EndGamePanel(bool win, int place, int keys, bool chestRoomUnl
                                              UiController* screens = self.Get();
                                              if (!screens) return;
                                              if (result == Zq::ADResult::Success) {
-                                                 Replay(screens->_endGamePanel);
-                                                 screens->ShowKeys(screens->_endKeys);
+                                                 // The player may have left the end screen meanwhile: it does
+                                                 // not come back over the menu.
+                                                 screens->ReplayEndScreens();
                                              } else {
                                                  Orvane::Tools::UI::RewardedAds::ShowToast(Zq::ADUnit::NotReadyToast);
                                              }

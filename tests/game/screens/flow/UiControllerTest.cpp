@@ -8,6 +8,7 @@
 
 #include "platform/loop/Host.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "tests/game/screens/ScreensSupport.h"
 
@@ -183,4 +184,31 @@ TEST(ChaosRewards, TheToggledRewardWaitsForItsAdvert) {
             EXPECT_TRUE(world.Closed());
         }
     }
+}
+
+// On "oppo" the end screen opens the "level_win" advert as it shows; its end replays the screen's entry, but only
+// while the screen is still up: an advert that ends after the player went on must not bring it back over the menu.
+TEST(Screens, TheOppoEndScreenAdvertReplaysTheScreenOnlyWhileItIsUp) {
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "left before the advert ended" : "still on the end screen");
+        GameWorld world(3, [](platform::DeviceProfile& profile) { profile.channel = "oppo"; });
+        world.Screens().EndGamePanel(true, 1, 2, false);
+        EXPECT_EQ(world.CallsOf("openAd", "level_win"), 1u);
+        if (leave) {
+            ASSERT_TRUE(world.Click("UI/EndGame/Continue"));
+            world.host().StepFrames(3);
+        }
+        world.host().StepSeconds(1.5);
+        EXPECT_EQ(world.Screens().IsEndGamePanelActive(), !leave);
+        if (leave) {
+            EXPECT_TRUE(world.Screens().IsMenuActive());
+        } else {
+            EXPECT_TRUE(world.Shown("UI/EndGame/Keys/Step1/On"));
+        }
+    }
+}
+
+TEST(Screens, TheHuaweiMenuShowsItsOwnLogo) {
+    GameWorld world(0, [](platform::DeviceProfile& profile) { profile.channel = "huawei"; });
+    EXPECT_NE(world.At("UI/Menu/TitleLogo").GetComponent<platform::Image>()->GetSprite(), nullptr);
 }
