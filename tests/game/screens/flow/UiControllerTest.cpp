@@ -212,3 +212,44 @@ TEST(Screens, TheHuaweiMenuShowsItsOwnLogo) {
     GameWorld world(0, [](platform::DeviceProfile& profile) { profile.channel = "huawei"; });
     EXPECT_NE(world.At("UI/Menu/TitleLogo").GetComponent<platform::Image>()->GetSprite(), nullptr);
 }
+
+TEST(Screens, TheChickIconsChangeOneAtATime) {
+    GameWorld world(3);
+    UiController& screens = world.Screens();
+    screens.GamePanel(PlayMode::chaos_Eagle);
+    screens.SetChickIconActive(true, false);
+    auto shown = [&world] {
+        std::string icons;
+        for (int i = 1; i <= 4; ++i) icons += world.Shown("UI/Game/Chicks/Chick" + std::to_string(i)) ? '1' : '0';
+        return icons;
+    };
+    EXPECT_EQ(shown(), "0000");
+    for (const char* expected : {"1000", "1100", "1110", "1111", "1111"}) {
+        screens.SetChickState(true);
+        EXPECT_EQ(shown(), expected);
+    }
+    screens.SetChickState(false);
+    EXPECT_EQ(shown(), "0111");
+    screens.SetChickIconActive(false, true);
+    EXPECT_FALSE(world.Shown("UI/Game/Chicks"));
+}
+
+// Regaining focus or resuming replays the end screen's entry with the keys it showed; the screen's shape is checked
+// every tenth of a second.
+TEST(Screens, FocusReplaysTheEndScreenAndTheScreensShapeIsFollowed) {
+    GameWorld world(3);
+    world.Screens().EndGamePanel(true, 1, 2, false);
+    world.host().SetFocus(false);
+    world.host().SetFocus(true);
+    world.host().SetPaused(true);
+    world.host().SetPaused(false);
+    world.host().StepFrames(1);
+    EXPECT_TRUE(world.Screens().IsEndGamePanelActive());
+    EXPECT_TRUE(world.Shown("UI/EndGame/Keys/Step1/On"));
+    EXPECT_FALSE(world.Shown("UI/EndGame/Keys/Step2/On"));
+
+    EXPECT_EQ(world.Screens().ResolutionType, 0);
+    world.runtime->GetDevice().SetScreenSize(1200, 1600);
+    world.host().StepSeconds(0.2);
+    EXPECT_EQ(world.Screens().ResolutionType, 1);
+}
