@@ -24,7 +24,6 @@ constexpr double kEndScreenPause = 0.5;
 // The widgets the autopilot clicks, as a player would.
 constexpr const char* kClassicButton = "UI/Menu/GameMode/Classic";
 constexpr const char* kContinueButton = "UI/EndGame/Continue";
-constexpr const char* kDailyRetryButton = "UI/DailyEndGame/CoinsRetry";
 constexpr const char* kChaosRewardButton = "UI/ChaosEndGame/Reward";
 
 // A click on the widget at the path; false when there is none or it does not take the click now.
@@ -252,11 +251,14 @@ bool RaceSession::EndScreenShown() const {
 }
 
 void RaceSession::PressOn() {
-    const UiController& screens = *_screens;
-    const char* button = screens.IsChaosEndGamePanelActive() ? kChaosRewardButton
-                         : screens.IsEndGamePanelActive()    ? kContinueButton
-                                                             : kDailyRetryButton;
-    if (ClickWidget(button)) _endScreenSince = -1;
+    UiController& screens = *_screens;
+    if (!screens.IsChaosEndGamePanelActive() && !screens.IsEndGamePanelActive()) {
+        // The daily end screen's only button buys another try; going on is its closing animation.
+        screens.ClickOnReturnToMenu();
+        _endScreenSince = -1;
+        return;
+    }
+    if (ClickWidget(screens.IsChaosEndGamePanelActive() ? kChaosRewardButton : kContinueButton)) _endScreenSince = -1;
 }
 
 }  // namespace app
