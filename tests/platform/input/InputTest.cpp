@@ -172,6 +172,10 @@ TEST_F(InputTest, ScriptsThatBreakTheFormAreRefusedWithTheEventNamed) {
         {R"([{"type":"up","hold":1}])", "only \"tap\" and \"back\" take \"hold\""},
         {R"([{"type":"back","x":1,"y":1}])", "\"back\" takes no position"},
         {R"([{"type":"tap","x":1,"y":1,"tt":1}])", "unknown field \"tt\""},
+        {R"([{"type":"click"}])", "\"click\" needs a \"path\""},
+        {R"([{"type":"click","path":"UI/Play","x":1,"y":1}])", "\"click\" takes no position"},
+        {R"([{"type":"tap","x":1,"y":1,"path":"UI/Play"}])", "only \"click\" takes a \"path\""},
+        {R"([{"type":"click","path":5}])", "\"path\" must be a text"},
         {R"([{"type":"tap",)", "input script: "},
     };
     for (const Case& c : cases) {
