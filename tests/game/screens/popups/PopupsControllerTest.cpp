@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/popups/PopupColorPaletteScriptable.h"
 #include "game/screens/popups/SubPopupsController.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Templates.h"
@@ -172,4 +173,14 @@ TEST_F(Popups, ProgrammerErrorsAreReportedAndTheRequestStillCounts) {
 
     EXPECT_THROW(controller.ShowPopup("missing"), std::out_of_range);
     EXPECT_EQ(controller.showPopupCounter(), 1);
+}
+
+TEST(PopupPalette, APaletteShortOfMaterialsIsEmptiedWhenValidated) {
+    for (const size_t held : {size_t{0}, size_t{3}, size_t{12}}) {
+        Orvane::Vorp::PopupsManager::PopupColorPaletteScriptable palette;
+        for (size_t i = 0; i < held; ++i) palette.AddMaterial("Mat" + std::to_string(i));
+        palette.OnValidate();
+        EXPECT_EQ(palette.GetMaterialNames().size(), held == 12 ? 12u : 0u) << held;
+        EXPECT_EQ(palette.GetMaterials().size(), held == 12 ? 12u : 0u) << held;
+    }
 }
