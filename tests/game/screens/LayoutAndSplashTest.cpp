@@ -1,9 +1,12 @@
 // The small layout helpers on screens of different shapes, and the splash screen moving on through the build list.
 #include <gtest/gtest.h>
 
+#include "game/screens/layout/AnimationBehaviour.h"
 #include "game/screens/layout/GridLayoutAutoFixSize.h"
 #include "game/screens/layout/ResolutionAdapt.h"
 #include "game/screens/splash/OrvaneSplashscreen.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorControllerLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -69,4 +72,31 @@ TEST(Splash, SkipSceneLoadsTheNextSceneAndTheLastSceneStays) {
     world.host().StepFrames(10);
     EXPECT_EQ(world.host().Scenes().ActiveScene().Name(), "Game");
     EXPECT_TRUE(capture.Contains("no scene follows build index 2", platform::LogLevel::Warning));
+}
+
+// Each time it is enabled the state plays from the set time (or a random one) at the set speed.
+TEST(Layout, TheAnimationStartsItsStateWhereverTheComponentIsEnabled) {
+    GameWorld world;
+    platform::SceneObject& object = platform::SceneObject::Create("Spinner");
+    object.SetActive(false);
+    auto& animator = object.AddComponent<platform::Animator>();
+    animator.SetRuntimeController(platform::AnimatorControllerLibrary::Current().Load("menu"));
+    auto& behaviour = object.AddComponent<AnimationBehaviour>();
+    const int open = platform::Animator::StringToHash("Base Layer.Open");
+    platform::testing::FieldOf<AnimationBehaviour, int>(behaviour, "_fullPathHash") = open;
+    platform::testing::FieldOf<AnimationBehaviour, float>(behaviour, "_startAt") = 0.25f;
+    platform::testing::FieldOf<AnimationBehaviour, float>(behaviour, "_speed") = 2;
+    for (const bool random : {false, true}) {
+        platform::testing::FieldOf<AnimationBehaviour, bool>(behaviour, "_random") = random;
+        object.SetActive(true);
+        const platform::AnimatorStateInfo state = animator.GetCurrentAnimatorStateInfo(0);
+        EXPECT_EQ(state.fullPathHash, open);
+        if (!random) {
+            EXPECT_FLOAT_EQ(state.normalizedTime, 0.25f);
+        }
+        EXPECT_GE(state.normalizedTime, 0.0f);
+        EXPECT_LE(state.normalizedTime, 1.0f);
+        EXPECT_EQ(animator.Speed(), 2.0f);
+        object.SetActive(false);
+    }
 }
