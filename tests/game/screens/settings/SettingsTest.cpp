@@ -18,9 +18,12 @@ using screenstest::GameWorld;
 
 namespace {
 
-// The haptic switch is the process's; every case leaves it as the handler starts it.
+// The haptic switch and the audio output are the process's; every case leaves them as they start.
 struct HapticSwitchGuard {
-    ~HapticSwitchGuard() { FeedbackHapticHandler::canHaptic = true; }
+    ~HapticSwitchGuard() {
+        FeedbackHapticHandler::canHaptic = true;
+        platform::AudioListener::SetVolume(1);
+    }
 };
 
 std::optional<bool> Stored(const char* key) {
