@@ -2,16 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "app/HeadlessScreens.h"
 #include "game/race/director/PlayerController.h"
 #include "game/race/flow/GameController.h"
 #include "game/race/runners/PlayerBehaviour.h"
+#include "game/screens/flow/UiController.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Time.h"
 #include "platform/reflect/EnumNames.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/EventSystem.h"
 
 namespace app {
 namespace {
@@ -19,6 +20,17 @@ namespace {
 // How long the menu shows before the autopilot starts a race, and the end screen before it presses on.
 constexpr double kMenuPause = 0.5;
 constexpr double kEndScreenPause = 0.5;
+
+// The widgets the autopilot clicks, as a player would.
+constexpr const char* kClassicButton = "UI/Menu/GameMode/Classic";
+constexpr const char* kContinueButton = "UI/EndGame/Continue";
+constexpr const char* kChaosRewardButton = "UI/ChaosEndGame/Reward";
+
+// A click on the widget at the path; false when there is none or it does not take the click now.
+bool ClickWidget(const char* path) {
+    platform::SceneObject* widget = platform::SceneManager::Current().FindByPath(path, true);
+    return widget && platform::EventSystem::Click(*widget);
+}
 
 PlayMode ModeOf(PlayOptions::Mode mode) {
     switch (mode) {
@@ -54,8 +66,7 @@ std::string_view StateName(PlayerState state) {
 RaceSession::RaceSession(platform::Host& host, const PlayOptions& options, std::FILE* out,
                          const platform::InputScript* script, ErrorWatch* errors)
     : _host(host), _options(options), _out(out), _scripted(script != nullptr), _errors(errors) {
-    platform::SceneObject& object = platform::SceneObject::Create("HeadlessScreens");
-    _screens = &object.AddComponent<HeadlessScreens>();
+    _screens = _host.Scenes().FindObjectOfType<UiController>(true);
     _savedStage = GameController::ReadCachedStage();
     for (PlayerBehaviour* runner : _host.Scenes().FindObjectsOfType<PlayerBehaviour>(true)) {
         _runners.push_back({platform::Ref<PlayerBehaviour>(runner)});
@@ -95,7 +106,7 @@ void RaceSession::OnFrameEnd() {
         return;
     }
     if (!GameController::Instance() || !_screens) {
-        Report("error: the game scene has no game controller");
+        Report("error: the game scene has no game controller or no screens");
         _outcome = Outcome::Failed;
         return;
     }
@@ -134,13 +145,29 @@ void RaceSession::Watch() {
         ++_racesEnded;
         _endScreenSince = -1;
     }
-    if (const auto& shown = _screens->Shown(); shown && !_endReported && _racesEnded == _racesStarted) {
+    if (EndScreenShown() && !_endReported && _racesEnded == _racesStarted) {
         _endReported = true;
         _endScreenSince = now;
-        std::string result = shown->place ? std::to_string(*shown->place) : (shown->win ? "win" : "lose");
-        _results.push_back(result);
-        Report(shown->place ? fmt::format("place: {}", *shown->place) : "result: " + result);
+        const UiController& screens = *_screens;
+        if (screens.IsChaosEndGamePanelActive()) {
+            const std::string result = screens.IsChaosWinShown() ? "win" : "lose";
+            _results.push_back(result);
+            Report("result: " + result);
+            Report("end screen: " + result + ", reward " + screens.ShownChaosReward());
+        } else if (screens.IsEndGamePanelActive()) {
+            const std::string shown = screens.ShownPlace();
+            const std::string place = shown.substr(0, shown.find_first_not_of("0123456789"));
+            _results.push_back(place);
+            Report("place: " + place);
+            Report("end screen: " + shown);
+        } else {
+            _results.push_back("daily");
+            Report("end screen: daily");
+        }
     }
+    const bool menu = _screens->IsMenuActive();
+    if (menu && !_menuReported) Report("menu: " + _screens->ShownMenuStage());
+    _menuReported = menu;
     if (const int stage = GameController::ReadCachedStage(); stage != _savedStage) {
         _savedStage = stage;
         Report(fmt::format("stage saved: {}", stage));
@@ -170,18 +197,17 @@ void RaceSession::Drive() {
         _outcome = Outcome::TimedOut;
         return;
     }
-    if (_inGame || (game.IsLaunching() && !_screens->Shown())) {
+    if (_inGame || (game.IsLaunching() && !EndScreenShown())) {
         _menuSince = -1;
         return;
     }
-    if (_screens->Shown()) {
-        if (_endScreenSince >= 0 && now - _endScreenSince >= kEndScreenPause) {
-            _endScreenSince = -1;
-            _screens->ClickOnReturnToMenu();
-        }
+    if (EndScreenShown()) {
+        // While a script still has events to play it presses on by itself; a button that does not take the click
+        // yet is tried again next frame.
+        if (!ScriptPlaying() && _endScreenSince >= 0 && now - _endScreenSince >= kEndScreenPause) PressOn();
         return;
     }
-    if (!game.CanLaunch() || !_screens->IsMenuShown()) return;
+    if (!game.CanLaunch() || !_screens->IsMenuActive()) return;
     if (_racesEnded >= _options.races) {
         _outcome = Outcome::Done;
         return;
@@ -207,12 +233,32 @@ void RaceSession::StartRace() {
         game.PlayChaosMode(mode);
         game.LaunchGame();
     } else if (game.GetCurrentStage() > 2) {
-        // The mode panel's classic button.
-        game.PlayClassicMode();
-        game.LaunchGame();
+        ClickWidget(kClassicButton);
     } else if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) {
         input->Tap(glm::vec2(platform::Screen::Width() / 2.0f, platform::Screen::Height() / 2.0f));
     }
+}
+
+bool RaceSession::ScriptPlaying() const {
+    const platform::InputSystem* input = platform::InputSystem::TryCurrent();
+    return _scripted && input && input->PendingCount() > 0;
+}
+
+bool RaceSession::EndScreenShown() const {
+    const UiController* screens = _screens.Get();
+    return screens && (screens->IsEndGamePanelActive() || screens->IsDailyRaceEndPanelActive() ||
+                       screens->IsChaosEndGamePanelActive());
+}
+
+void RaceSession::PressOn() {
+    UiController& screens = *_screens;
+    if (!screens.IsChaosEndGamePanelActive() && !screens.IsEndGamePanelActive()) {
+        // The daily end screen's only button buys another try; going on is its closing animation.
+        screens.ClickOnReturnToMenu();
+        _endScreenSince = -1;
+        return;
+    }
+    if (ClickWidget(screens.IsChaosEndGamePanelActive() ? kChaosRewardButton : kContinueButton)) _endScreenSince = -1;
 }
 
 }  // namespace app

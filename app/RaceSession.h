@@ -4,8 +4,10 @@
 //
 // Each frame, after everything else has run, the session looks at the game: a race that started, the ranks when
 // they change, runners crossing the finish, the place or the chaos result, the stage saved, and (traced) every
-// runner's state change. When the menu shows it starts the next race as a player would: a tap on the first stages,
-// the mode panel's classic or chaos button beyond them. Half a second after the end screen shows, it presses on.
+// runner's state change, and the end screen's texts. When the menu shows it starts the next race as a player would:
+// a tap on the first stages, a click on the mode panel's classic button beyond them (the chaos modes start as the
+// random match starts them). Half a second after an end screen shows, it clicks that screen's button to go on
+// (once an input script has played all its events).
 // An error the game logs (an exception out of a component among them) fails the run at the end of its frame: a game
 // that cannot build its track or start its race would otherwise wait for the time limit.
 
@@ -23,10 +25,9 @@
 
 class PlayerBehaviour;
 class PlayerController;
+class UiController;
 
 namespace app {
-
-class HeadlessScreens;
 
 class RaceSession {
 public:
@@ -53,14 +54,19 @@ private:
     void WatchRunners();
     void Drive();
     void StartRace();
+    void PressOn();
     void Report(const std::string& line);
+    // Whether an end screen is on show.
+    bool EndScreenShown() const;
+    // Whether the input script has events still to play.
+    bool ScriptPlaying() const;
 
     platform::Host& _host;
     PlayOptions _options;
     std::FILE* _out;
     bool _scripted;
     platform::Host::HookId _hook{};
-    platform::Ref<HeadlessScreens> _screens;
+    platform::Ref<UiController> _screens;
     Outcome _outcome = Outcome::Running;
 
     bool _inGame = false;
@@ -68,6 +74,7 @@ private:
     int _requested = 0;
     double _requestTime = 0;
     bool _endReported = false;
+    bool _menuReported = false;
     double _menuSince = -1;
     double _endScreenSince = -1;
     int _racesStarted = 0;

@@ -45,6 +45,7 @@ InputEventType TypeOf(const std::string& name, size_t index) {
     if (name == "move") return InputEventType::Move;
     if (name == "tap") return InputEventType::Tap;
     if (name == "back") return InputEventType::Back;
+    if (name == "click") return InputEventType::Click;
     Fail(index, fmt::format("unknown type \"{}\"", name));
 }
 
@@ -89,6 +90,8 @@ InputEvent ReadEvent(const JSONNode& node, size_t index) {
             event.hold = Number(*value, index, key);
             if (event.hold < 0) Fail(index, "\"hold\" must not be negative");
             hasHold = true;
+        } else if (key == "path") {
+            event.path = Text(*value, index, key);
         } else {
             Fail(index, fmt::format("unknown field \"{}\"", key));
         }
@@ -100,6 +103,10 @@ InputEvent ReadEvent(const JSONNode& node, size_t index) {
         event.type == InputEventType::Down || event.type == InputEventType::Move || event.type == InputEventType::Tap;
     if (needsPosition && !event.hasPosition) Fail(index, "this type needs \"x\" and \"y\"");
     if (event.type == InputEventType::Back && event.hasPosition) Fail(index, "\"back\" takes no position");
+    const bool click = event.type == InputEventType::Click;
+    if (click && event.path.empty()) Fail(index, "\"click\" needs a \"path\"");
+    if (!click && !event.path.empty()) Fail(index, "only \"click\" takes a \"path\"");
+    if (click && event.hasPosition) Fail(index, "\"click\" takes no position");
     if (hasHold && event.type != InputEventType::Tap && event.type != InputEventType::Back) {
         Fail(index, "only \"tap\" and \"back\" take \"hold\"");
     }

@@ -5,11 +5,13 @@
 //    {"t": 1.0, "type": "down", "x": 540, "y": 600, "units": "screen"},
 //    {"t": 1.2, "type": "move", "x": 0.7, "y": 0.3},
 //    {"t": 1.4, "type": "up"},
-//    {"t": 2.0, "type": "back", "hold": 0.6}]
+//    {"t": 2.0, "type": "back", "hold": 0.6},
+//    {"t": 3.0, "type": "click", "path": "UI/EndGame/Continue"}]
 //
 // - "t": seconds of unscaled time after the script starts playing (>= 0; default 0). Events need not be sorted.
 // - "type": "down", "up", "move" (a finger), "tap" (down, then up "hold" seconds later), "back" (the back key
-//   pressed, then released "hold" seconds later). "hold" defaults to 0: released in the next frame.
+//   pressed, then released "hold" seconds later), "click" (a click on the widget at "path", a scene path from one
+//   of the roots, as a player's tap would give it). "hold" defaults to 0: released in the next frame.
 // - "x", "y": the position, needed by "down", "move" and "tap", optional for "up" (the finger lifts where it is).
 //   "units": "viewport" (the default: 0-1 across the screen) or "screen" (pixels); the origin is the bottom left.
 // - "finger": 0-9 (default 0); finger 0 is the pointer that the mouse functions of Input read.
@@ -31,7 +33,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class InputEventType { Down, Up, Move, Tap, Back };
+enum class InputEventType { Down, Up, Move, Tap, Back, Click };
 enum class InputUnits { Viewport, Screen };
 
 struct InputEvent {
@@ -43,7 +45,8 @@ struct InputEvent {
     glm::vec2 position{0.0f};
     InputUnits units = InputUnits::Viewport;
     int finger = 0;
-    double hold = 0;  // tap and back: seconds until the release
+    double hold = 0;   // tap and back: seconds until the release
+    std::string path;  // click: the widget's scene path
 };
 
 class InputScript {

@@ -12,6 +12,13 @@ namespace {
 // Frame times are sums of 1/60; an event due "now" must not slip a frame on rounding.
 constexpr double kDueSlack = 1e-9;
 constexpr int kKeyChannelBase = 1000;
+// Clicks keep their order among themselves, apart from the fingers and keys.
+constexpr int kClickChannel = 2000;
+
+InputSystem::WidgetClicker& Clicker() {
+    static InputSystem::WidgetClicker clicker;
+    return clicker;
+}
 
 std::vector<InputSystem*>& Instances() {
     static std::vector<InputSystem*> instances;
@@ -73,6 +80,9 @@ void InputSystem::QueueAt(double start, const InputEvent& event) {
             Schedule(due, Action::Down, event.finger, event);
             Schedule(due + event.hold, Action::Up, event.finger, event);
             break;
+        case InputEventType::Click:
+            Schedule(due, Action::Click, kClickChannel, event);
+            break;
         case InputEventType::Back:
             Schedule(due, Action::KeyDown, static_cast<int>(Key::Escape), event);
             Schedule(due + event.hold, Action::KeyUp, static_cast<int>(Key::Escape), event);
@@ -81,7 +91,7 @@ void InputSystem::QueueAt(double start, const InputEvent& event) {
 }
 
 void InputSystem::Schedule(double due, Action action, int channel, const InputEvent& event) {
-    Pending pending{due, _sequence++, action, channel, event.hasPosition, event.position, event.units};
+    Pending pending{due, _sequence++, action, channel, event.hasPosition, event.position, event.units, event.path};
     auto at = std::upper_bound(_pending.begin(), _pending.end(), pending, [](const Pending& a, const Pending& b) {
         return a.due < b.due || (a.due == b.due && a.sequence < b.sequence);
     });
@@ -186,7 +196,15 @@ void InputSystem::Advance() {
     RebuildTouches();
 }
 
+void InputSystem::SetWidgetClicker(WidgetClicker clicker) {
+    Clicker() = std::move(clicker);
+}
+
 bool InputSystem::Apply(const Pending& pending) {
+    if (pending.action == Action::Click) {
+        if (Clicker()) Clicker()(pending.path);
+        return true;
+    }
     glm::vec2 screen = pending.screen;
     if (pending.units == InputUnits::Viewport) {
         screen *= glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));

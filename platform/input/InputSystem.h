@@ -11,6 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -34,6 +37,10 @@ public:
 
     // The input system of the current host, or null.
     static InputSystem* TryCurrent();
+
+    // What a "click" event does with its widget path; the UI registers it at start-up (input sits below the UI).
+    using WidgetClicker = std::function<void(std::string_view path)>;
+    static void SetWidgetClicker(WidgetClicker clicker);
 
     // Schedules the script's events from now on (unscaled time); a script played while another runs mixes with it.
     void Play(const InputScript& script);
@@ -79,7 +86,7 @@ private:
         bool pressed = false;
         bool released = false;
     };
-    enum class Action { Down, Up, Move, KeyDown, KeyUp };
+    enum class Action { Down, Up, Move, KeyDown, KeyUp, Click };
     struct Pending {
         double due;
         uint64_t sequence;
@@ -88,6 +95,7 @@ private:
         bool hasPosition;
         glm::vec2 screen;  // resolved when applied: viewport units follow the screen size of that moment
         InputUnits units;
+        std::string path;  // a click's widget
     };
 
     const KeyState& KeyAt(Key key) const { return _keys.at(static_cast<size_t>(key)); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
@@ -22,6 +24,24 @@ namespace {
 // The gate belongs to the host it was closed under, so that a new run (or the next test) starts with it open.
 bool s_gateClosed = false;
 uint64_t s_gateHost = 0;
+
+// The input scripts' "click" events reach widgets by their scene path.
+const bool s_widgetClicksRegistered = [] {
+    InputSystem::SetWidgetClicker([](std::string_view path) {
+        SceneManager* scenes = SceneManager::TryCurrent();
+        SceneObject* object = scenes ? scenes->FindByPath(path, true) : nullptr;
+        if (!object) {
+            Log::Warning(fmt::format("input: no object at '{}' to click", path));
+            return;
+        }
+        if (const ClickRefusal refusal = EventSystem::CheckClick(*object); refusal != ClickRefusal::None) {
+            Log::Info(fmt::format("input: click on '{}' refused: {}", path, ClickRefusalName(refusal)));
+            return;
+        }
+        EventSystem::Click(*object);
+    });
+    return true;
+}();
 
 // Every event system that exists, and the enabled ones in the order they were enabled.
 std::vector<EventSystem*>& AllSystems() {

@@ -218,7 +218,8 @@ TEST(Scenario, AnInputScriptTakesTheAutopilotsPlace) {
     }
     const ProgramResult run = Play(data, {"--input", taps.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(TimeOf(run.out, "race 1 starts"), "2.00") << run.out;
+    // The menu's closing animation takes the frame after the tap; its end starts the race.
+    EXPECT_EQ(TimeOf(run.out, "race 1 starts"), "2.02") << run.out;
     EXPECT_EQ(StoredStage(data), 1);
 
     // A script that never taps leaves the menu up until the race's time runs out.
@@ -269,4 +270,55 @@ TEST(Scenario, ABrokenStageFileFailsTheRunWithItsMessage) {
               std::string::npos)
         << run.out;
     EXPECT_EQ(Summary(run.out, "races"), "0");
+}
+
+// A script drives the screens by their widgets: the menu's tap, the end screen's continue button, back to the menu.
+// The texts the screens showed are printed; the store keeps the stage reached.
+TEST(Scenario, AScriptGoesFromTheMenuThroughTheRaceAndTheEndScreenBackToTheMenu) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        double continueAt;  // when the script clicks on, with the end screen up
+        const char* menuBefore;
+        const char* shown;  // the end screen's place
+        const char* menuAfter;
+        int stored;
+    };
+    const Case cases[] = {
+        {"a win on the first stage", {}, 14, "1/100", "1ST", "2/100", 1},
+        {"a loss to a bot", {"--stage", "2"}, 24, "3/100", "4TH", "3/100", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder data;
+        const std::filesystem::path script = data / "script.json";
+        std::ofstream(script) << R"([{"t": 1, "type": "tap", "x": 0.5, "y": 0.5},
+            {"t": )" << c.continueAt
+                              << R"(, "type": "click", "path": "UI/EndGame/Continue"}])";
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--input", script.string()});
+        const ProgramResult run = Play(data, options);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const size_t first = run.out.find(std::string("menu: ") + c.menuBefore);
+        const size_t end = run.out.find(std::string("end screen: ") + c.shown);
+        const size_t back = run.out.find(std::string("menu: ") + c.menuAfter, end);
+        EXPECT_NE(first, std::string::npos) << run.out;
+        ASSERT_NE(end, std::string::npos) << run.out;
+        EXPECT_LT(first, end);
+        ASSERT_NE(back, std::string::npos) << run.out;
+        // Back at the menu when the script clicked, not before: the line's stamp.
+        const size_t lineStart = run.out.rfind('\n', back) + 1;
+        EXPECT_NEAR(std::stod(run.out.substr(lineStart, back - lineStart)), c.continueAt + 0.02, 0.005) << run.out;
+        EXPECT_EQ(StoredStage(data), c.stored);
+    }
+
+    // A click on nothing, or on a widget that is not on show, is reported and changes nothing.
+    TemporaryFolder data;
+    const std::filesystem::path script = data / "script.json";
+    std::ofstream(script) << R"([{"t": 0.5, "type": "click", "path": "UI/Nowhere"},
+        {"t": 0.6, "type": "click", "path": "UI/EndGame/Continue"}])";
+    const ProgramResult idle = Play(data, {"--input", script.string(), "--seconds", "2"});
+    EXPECT_EQ(idle.exitCode, 0) << idle.out;
+    EXPECT_NE(idle.err.find("no object at 'UI/Nowhere' to click"), std::string::npos) << idle.err;
+    EXPECT_EQ(idle.out.find("race 1 starts"), std::string::npos) << idle.out;
 }

@@ -175,6 +175,10 @@ TEST_F(InputTest, ScriptsThatBreakTheFormAreRefusedWithTheEventNamed) {
         // Finite as doubles, not as the single-precision position.
         {R"([{"type":"tap","x":1e308,"y":1}])", "input event 0: \"x\" is out of range"},
         {R"([{"type":"move","x":1,"y":-1e39}])", "input event 0: \"y\" is out of range"},
+        {R"([{"type":"click"}])", "\"click\" needs a \"path\""},
+        {R"([{"type":"click","path":"UI/Play","x":1,"y":1}])", "\"click\" takes no position"},
+        {R"([{"type":"tap","x":1,"y":1,"path":"UI/Play"}])", "only \"click\" takes a \"path\""},
+        {R"([{"type":"click","path":5}])", "\"path\" must be a text"},
         {R"([{"type":"tap",)", "input script: "},
     };
     for (const Case& c : cases) {

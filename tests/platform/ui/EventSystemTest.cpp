@@ -337,3 +337,19 @@ TEST_F(PointerClickTest, TwoFingersPressTwoButtons) {
     host.StepFrames(1);
     EXPECT_EQ(playClicks, 1);
 }
+
+// A script's click events reach widgets by their scene path, by the rules of Click, in the frame they are due.
+TEST_F(PointerClickTest, AScriptClicksWidgetsByTheirPath) {
+    shop->SetInteractable(false);
+    LogCapture capture;
+    input.Play(InputScript::Parse(R"([{"t": 0, "type": "click", "path": "Canvas/Play"},
+        {"t": 0, "type": "click", "path": "Canvas/Shop"}, {"t": 0, "type": "click", "path": "Canvas/Nowhere"},
+        {"t": 0.1, "type": "click", "path": "/Canvas/Play"}])"));
+    host.StepFrames(1);
+    EXPECT_EQ(playClicks, 1);
+    EXPECT_EQ(shopClicks, 0);
+    EXPECT_TRUE(capture.Contains("click on 'Canvas/Shop' refused: it is not interactable", LogLevel::Info));
+    EXPECT_TRUE(capture.Contains("no object at 'Canvas/Nowhere' to click", LogLevel::Warning));
+    host.StepSeconds(0.2);
+    EXPECT_EQ(playClicks, 2);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The marker of an object that counts as a popup. While any marker of the screens' list reports that it is
+// showing, the menu's mini-video advert stays closed: a marker that shows (or is enabled) closes the advert, one
+// that hides (or is disabled) asks for it again.
+
+#include "platform/scene/Behaviour.h"
+
+namespace platform {
+template <class T>
+class TypeBuilder;
+}
+
+class PopupType : public platform::Behaviour {
+public:
+    static void Reflect(platform::TypeBuilder<PopupType>& type);
+
+    bool IsShowing = false;
+
+    // For markers whose objects stay active: shows or hides as enabling or disabling does.
+    void SetVisible(bool visible);
+
+protected:
+    void OnEnable() override { SetVisible(true); }
+    void OnDisable() override { SetVisible(false); }
+};
