@@ -10,7 +10,9 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "app/RaceSession.h"
+#include "game/race/director/PlayerController.h"
 #include "game/race/flow/GameController.h"
+#include "game/race/runners/PlayerBehaviour.h"
 #include "platform/android/DeviceProfile.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/loop/Host.h"
@@ -54,18 +56,20 @@ Margins WatchOneRace(int stage, app::PlayOptions::Mode mode) {
                          platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile))),
                      options);
     platform::Host& host = run.Host();
-    platform::SceneObject* player = host.Scenes().FindWithTag("Player");
+    // The runner the camera follows is the director's player of the mode (the eagle's runner in the eagle mode).
+    PlayerController* director = host.Scenes().FindObjectOfType<PlayerController>(true);
     platform::Camera* camera = host.Scenes().FindObjectOfType<platform::Camera>();
-    EXPECT_TRUE(player && camera);
+    EXPECT_TRUE(director && camera);
     Margins margins;
-    if (!player || !camera) return margins;
-    const platform::Ref<platform::SceneObject> runner(player);
+    if (!director || !camera) return margins;
+    const platform::Ref<PlayerController> race(director);
     const platform::Ref<platform::Camera> view(camera);
     host.AddHook(
         platform::FramePhase::PhysicsEvents,
         [&] {
-            if (!runner || !view) return;
-            const glm::vec3 p = runner->GetTransform().Position();
+            const PlayerBehaviour* runner = race ? race->GetCurPlayerBehaviour() : nullptr;
+            if (!runner || !runner->Object().IsActiveInHierarchy() || !view) return;
+            const glm::vec3 p = runner->Object().GetTransform().Position();
             const glm::vec3 c = view->Object().GetTransform().Position();
             margins.behind = std::min(margins.behind, p.z - c.z);
             margins.above = std::min(margins.above, c.y - p.y);

@@ -26,7 +26,6 @@
 #include "platform/device/Screen.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Host.h"
-#include "platform/loop/RunState.h"
 #include "platform/loop/Time.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/RenderFields.h"
@@ -87,11 +86,6 @@ void Replay(const Ref<SceneObject>& panel) {
         target->SetActive(true);
     }
 }
-
-struct PopupMarkers {
-    std::vector<Ref<PopupType>> markers;
-};
-platform::RunState<PopupMarkers> s_markers;
 
 GameShop* FindShop() {
     platform::Host* host = platform::Host::TryCurrent();
@@ -179,7 +173,7 @@ void UiController::Reflect(platform::TypeBuilder<UiController>& type) {
 // --- helpers of every screen ---
 
 std::vector<Ref<PopupType>>& UiController::allPopupTypes() {
-    return s_markers.Get().markers;
+    return PopupType::RunMarkers();
 }
 
 bool UiController::AnyPopupShowing() {

@@ -1,6 +1,5 @@
 #include "game/screens/panels/BasePanelController.h"
 
-#include "game/screens/flow/UiController.h"
 #include "game/screens/panels/PopupType.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/routine/Waits.h"
@@ -15,7 +14,7 @@ void BasePanelControllerBase::StartUp() {
         // Added to an active object, the marker's enable step runs at once and reports the popup as showing.
         PopupType& marker = Object().AddComponent<PopupType>();
         popupType = platform::Ref<PopupType>(&marker);
-        UiController::allPopupTypes().push_back(popupType);
+        PopupType::RunMarkers().push_back(popupType);
     }
     Init();
     StartRoutine(DelayInit());

@@ -3,7 +3,10 @@
 // showing, the menu's mini-video advert stays closed: a marker that shows (or is enabled) closes the advert, one
 // that hides (or is disabled) asks for it again.
 
+#include <vector>
+
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 template <class T>
@@ -15,6 +18,10 @@ public:
     static void Reflect(platform::TypeBuilder<PopupType>& type);
 
     bool IsShowing = false;
+
+    // The markers of the run, in the order they were listed (the UI controller's list of popups); a destroyed
+    // marker reads empty.
+    static std::vector<platform::Ref<PopupType>>& RunMarkers();
 
     // For markers whose objects stay active: shows or hides as enabling or disabling does.
     void SetVisible(bool visible);

@@ -1,6 +1,8 @@
 // The small layout helpers on screens of different shapes, and the splash screen moving on through the build list.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/screens/layout/AnimationBehaviour.h"
 #include "game/screens/layout/GridLayoutAutoFixSize.h"
 #include "game/screens/layout/ResolutionAdapt.h"
@@ -63,15 +65,20 @@ TEST(Splash, SkipSceneLoadsTheNextSceneAndTheLastSceneStays) {
     world.host().StepFrames(10);
     EXPECT_GE(world.host().Scenes().ActiveScene().BuildIndex(), 1);
 
-    world.host().Scenes().LoadScene("Game");
+    // The build list's last scene, whichever it is.
+    int lastIndex = 0;
+    while (world.host().Scenes().IsInBuild(lastIndex + 1)) ++lastIndex;
+    world.host().Scenes().LoadScene(lastIndex);
     Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
     world.host().StepFrames(1);
+    const std::string lastName = world.host().Scenes().ActiveScene().Name();
     platform::LogCapture capture;
     auto& last = platform::SceneObject::Create("Splash").AddComponent<Orvane::Vorp::SplashScreen::OrvaneSplashscreen>();
     last.SkipScene();
     world.host().StepFrames(10);
-    EXPECT_EQ(world.host().Scenes().ActiveScene().Name(), "Game");
-    EXPECT_TRUE(capture.Contains("no scene follows build index 2", platform::LogLevel::Warning));
+    EXPECT_EQ(world.host().Scenes().ActiveScene().Name(), lastName);
+    EXPECT_TRUE(capture.Contains("no scene follows build index " + std::to_string(lastIndex),
+                                 platform::LogLevel::Warning));
 }
 
 // Each time it is enabled the state plays from the set time (or a random one) at the set speed.
