@@ -171,7 +171,8 @@ TEST(Scenario, EachRunnerAcrossTheLineIsNamedWithItsTime) {
 // unless the run is asked to keep it.
 TEST(Scenario, ATryFromAnotherStageLeavesTheSavedProgressAsItWas) {
     TemporaryFolder data;
-    ASSERT_EQ(Play(data, {"--stage", "5", "--keep-progress", "--frames", "5"}).exitCode, 0);
+    // The device clock settles the first start at once, so that the store holds more than the stage.
+    ASSERT_EQ(Play(data, {"--stage", "5", "--keep-progress", "--frames", "30", "--clock-header="}).exitCode, 0);
     ASSERT_EQ(StoredStage(data), 5);
     std::string before;
     {
