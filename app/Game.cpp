@@ -98,8 +98,8 @@ int Play(const PlayOptions& options, const std::string& commandLine) {
     }
     platform::Host& host = run->Host();
     RunLog::Follow(host);
-    std::printf("start: seed %llu, data %s\n", static_cast<unsigned long long>(run->Runtime().Seed()),
-                dataDir.string().c_str());
+    std::printf("start: seed %llu, data %s%s\n", static_cast<unsigned long long>(run->Runtime().Seed()),
+                dataDir.string().c_str(), copy ? ", played on a copy of its store" : "");
     std::printf("scene: %s\n", host.Scenes().ActiveScene().Name().c_str());
 
     RaceSession::Outcome outcome = RaceSession::Outcome::Failed;

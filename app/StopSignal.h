@@ -1,6 +1,6 @@
 #pragma once
 // Ctrl-C (INT) and TERM as a request to stop: the run ends at the end of its frame, with its store committed and its
-// summary printed, instead of the process dying mid-frame.
+// summary printed, instead of the process dying mid-frame. A second signal of the same kind ends it at once.
 
 namespace app {
 

@@ -187,6 +187,7 @@ TEST(Scenario, ATryFromAnotherStageLeavesTheSavedProgressAsItWas) {
     EXPECT_NE(tried.out.find("stage saved: 1"), std::string::npos) << tried.out;
     EXPECT_EQ(Summary(tried.out, "stage"), "1");
     EXPECT_NE(tried.out.find(", progress not kept,"), std::string::npos) << tried.out;
+    EXPECT_NE(tried.out.find(", played on a copy of its store\n"), std::string::npos) << tried.out;
     EXPECT_EQ(StoredStage(data), 5);
     {
         platform::KeyValueStore store(data / "store.db");
