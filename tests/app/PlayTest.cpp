@@ -87,6 +87,15 @@ TEST(Play, ASecondRunOnABusyDataFolderIsRefused) {
     EXPECT_EQ(RunProgram(SkydashBinary(), args).exitCode, 0);
     // A run that has ended, however, holds nothing.
     EXPECT_NO_THROW(app::DataFolderLock(data.Path()));
+
+    // A running program holds the folder as long as it runs.
+    apptest::ChildProgram first(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--races", "50"});
+    ASSERT_TRUE(first.WaitForOutput("race 1 starts")) << first.out << first.err;
+    auto second = RunProgram(SkydashBinary(), args);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.err.find("is in use by another skydash run"), std::string::npos) << second.err;
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 130) << first.out << first.err;
 }
 
 // A stop signal ends the run between frames: what the run reached is in the store, the summary is printed, and the
