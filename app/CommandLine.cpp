@@ -1,13 +1,24 @@
 #include "app/CommandLine.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
 
+#include "game/race/economy/Clock.h"
+
 namespace app {
 namespace {
+
+// Digits with an optional minus sign: a number, even when it does not fit the option's type.
+bool LooksLikeInteger(const std::string& text) {
+    const size_t digits = text.rfind('-', 0) == 0 ? 1 : 0;
+    return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
+}
 
 template <typename T>
 T ParseNumber(const std::string& option, const std::string& text, T minimum) {
@@ -15,16 +26,34 @@ T ParseNumber(const std::string& option, const std::string& text, T minimum) {
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
     if constexpr (std::is_integral_v<T>) {
-        if (error == std::errc::result_out_of_range && ptr == end) {
-            throw CommandLineError(option + " takes a number from " + std::to_string(minimum) + " to " +
-                                   std::to_string(std::numeric_limits<T>::max()) + ", not '" + text + "'");
-        }
+        // Out of range, whether for the type or for the option: the message says what fits.
+        const bool number = LooksLikeInteger(text);
+        if (number && (error != std::errc() || value < minimum))
+            throw CommandLineError(
+                fmt::format("{} takes {} to {}, not '{}'", option, minimum, std::numeric_limits<T>::max(), text));
     }
     if (error != std::errc() || ptr != end) throw CommandLineError(option + " takes a number, not '" + text + "'");
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) throw CommandLineError(option + " takes a finite number, not '" + text + "'");
+        if (value < minimum) throw CommandLineError(fmt::format("{} must be at least {}", option, minimum));
     }
-    if (value < minimum) throw CommandLineError(option + " must be at least " + std::to_string(minimum));
+    return value;
+}
+
+// An option that names a file, refused up front when it names a folder (which would otherwise read as empty).
+std::string FileOption(const std::string& option, const std::string& value) {
+    if (value.empty()) throw CommandLineError(option + " takes a file");
+    std::error_code ec;
+    if (std::filesystem::is_directory(value, ec))
+        throw CommandLineError(option + " takes a file, and " + value + " is a folder");
+    return value;
+}
+
+// The header the trusted clock would refuse is refused here; an empty one stands for "no date": the device clock.
+std::string ClockHeader(const std::string& value) {
+    if (!value.empty() && !Clock::ParseHttpDate(value))
+        throw CommandLineError("--clock-header takes an HTTP date such as 'Wed, 01 Jul 2026 12:00:00 GMT', not '" +
+                               value + "'");
     return value;
 }
 
@@ -62,13 +91,8 @@ const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
         {"--seed",
          {true, [](PlayOptions& o, const std::string& v) { o.seed = ParseNumber<uint64_t>("--seed", v, 0); }}},
         {"--realtime", {false, [](PlayOptions& o, const std::string&) { o.realtime = true; }}},
-        {"--device",
-         {true,
-          [](PlayOptions& o, const std::string& v) {
-              if (v.empty()) throw CommandLineError("--device takes a file");
-              o.device = v;
-          }}},
-        {"--clock-header", {true, [](PlayOptions& o, const std::string& v) { o.clockHeader = v; }}},
+        {"--device", {true, [](PlayOptions& o, const std::string& v) { o.device = FileOption("--device", v); }}},
+        {"--clock-header", {true, [](PlayOptions& o, const std::string& v) { o.clockHeader = ClockHeader(v); }}},
         {"--device-time", {true, [](PlayOptions& o, const std::string& v) { o.deviceTime = ParseDeviceTime(v); }}},
         {"--races",
          {true, [](PlayOptions& o,
@@ -89,15 +113,10 @@ const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
         {"--max-seconds",
          {true,
           [](PlayOptions& o, const std::string& v) {
-              o.maxSeconds = ParseNumber<double>("--max-seconds", v, 0.0);
+              o.maxSeconds = ParseNumber<double>("--max-seconds", v, std::numeric_limits<double>::lowest());
               if (o.maxSeconds <= 0) throw CommandLineError("--max-seconds must be more than 0");
           }}},
-        {"--input",
-         {true,
-          [](PlayOptions& o, const std::string& v) {
-              if (v.empty()) throw CommandLineError("--input takes a file");
-              o.input = v;
-          }}},
+        {"--input", {true, [](PlayOptions& o, const std::string& v) { o.input = FileOption("--input", v); }}},
         {"--trace", {false, [](PlayOptions& o, const std::string&) { o.trace = true; }}},
         {"--scene",
          {true,
@@ -105,6 +124,7 @@ const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
               if (v.empty()) throw CommandLineError("--scene takes the name of a scene");
               o.scene = v;
           }}},
+        {"--keep-progress", {false, [](PlayOptions& o, const std::string&) { o.keepProgress = true; }}},
     };
     return specs;
 }
@@ -137,6 +157,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (spec->second.takesValue && !inlineValue) {
             if (i + 1 >= args.size()) throw CommandLineError(name + " needs a value");
             value = args[++i];
+            // A forgotten value would otherwise swallow the next option ("--data-dir --trace").
+            if (value.rfind("--", 0) == 0)
+                throw CommandLineError(name + " needs a value, and '" + value + "' is an option");
         } else if (!spec->second.takesValue && inlineValue) {
             throw CommandLineError(name + " takes no value");
         }
@@ -149,30 +172,47 @@ std::string UsageText() {
     return "usage: skydash play [options]\n"
            "\n"
            "Plays the game headless on a virtual clock: an autopilot starts each race from the menu, the race runs\n"
-           "to its end and the end screen returns to the menu.\n"
+           "to its end and the end screen returns to the menu. The run keeps its progress in the data folder's store,\n"
+           "as the game on a phone would; one run at a time uses a data folder (a second one is refused).\n"
            "\n"
            "options:\n"
            "  --races N         how many races to run (default: 1)\n"
-           "  --stage N         start from stage index N (default: the stage the data folder has saved)\n"
+           "  --stage N         start from stage index N (default: the stage the data folder has saved); such a run\n"
+           "                    plays on a copy of the store, so the saved progress stays as it was\n"
+           "  --keep-progress   with --stage, play on the store itself and keep what the run saves\n"
            "  --mode MODE       normal, eagle or chick (default: normal)\n"
            "  --max-seconds S   a race that has not ended after S virtual seconds fails the run (default: 600)\n"
-           "  --input FILE      a script of input events by time, replacing the autopilot's taps\n"
-           "  --trace           one line per runner state change\n"
+           "  --input FILE      a script of input events by time, replacing the autopilot (format below)\n"
+           "  --trace           one line per runner state change and per change of the ranks\n"
            "  --scene NAME      start that scene of the build list instead of the game, for --seconds or --frames;\n"
-           "                    --input may also click its widgets by path ({\"t\": 1, \"type\": \"click\",\n"
-           "                    \"path\": \"Canvas/Play\"}), and every plain log line is printed as an event\n"
+           "                    every plain log line is printed as an event\n"
            "  --frames N        stop after N frames, races run or not\n"
            "  --seconds S       stop after S seconds of virtual time, races run or not\n"
-           "  --data-dir DIR    the writable data folder (default: $XDG_DATA_HOME/skydash)\n"
+           "  --data-dir DIR    the writable data folder (default: $XDG_DATA_HOME/skydash, else\n"
+           "                    ~/.local/share/skydash); remove it to start afresh\n"
            "  --seed N          seed of the random generator (default: drawn at start)\n"
            "  --realtime        pace frames to the wall clock\n"
            "  --device FILE     the device profile: channel, configuration, advert answers (default: the shipped one)\n"
            "  --device-time ISO where the device clock starts, ISO 8601 with its offset (default: now)\n"
-           "  --clock-header TEXT  the date header the trusted clock receives instead of asking the network\n"
+           "  --clock-header TEXT  the date header the trusted clock receives, an HTTP date such as\n"
+           "                    'Wed, 01 Jul 2026 12:00:00 GMT' (empty: the device clock); without this option the\n"
+           "                    trusted clock asks the network\n"
            "  --help            this text\n"
            "\n"
-           "exit codes: 0 every race ended (or the frame or time limit came), 1 the game logged an error,\n"
-           "            2 bad arguments, 3 a race did not end in time\n";
+           "The input script is a JSON array of events, each with \"t\" (seconds of virtual time from the start),\n"
+           "\"type\" (tap, down, move, up, back or click), \"x\" and \"y\" (0 to 1 across the screen from the bottom\n"
+           "left, or pixels with \"units\": \"screen\"), optionally \"hold\" (seconds a tap or back is held) and\n"
+           "\"finger\" (0-9); a click takes \"path\", the widget's path from its scene's root, instead of a position:\n"
+           "  [{\"t\": 2, \"type\": \"tap\", \"x\": 0.5, \"y\": 0.5},\n"
+           "   {\"t\": 4, \"type\": \"down\", \"x\": 0.5, \"y\": 0.2}, {\"t\": 4.5, \"type\": \"up\"},\n"
+           "   {\"t\": 30, \"type\": \"click\", \"path\": \"UI/EndGame/Continue\"}]\n"
+           "\n"
+           "exit codes: 0 every race ended (or the frame or time limit came), 1 the game logged an error or could not\n"
+           "            start, 2 bad arguments, 3 a race did not end in time, 130 stopped by Ctrl-C or TERM\n";
+}
+
+std::string ArgumentErrorLine(const std::string& reason) {
+    return "skydash: " + reason + " (see skydash play --help)\n";
 }
 
 }  // namespace app

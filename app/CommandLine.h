@@ -26,6 +26,9 @@ struct PlayOptions {
     // How the race goes: how many races, from which stage, in which mode.
     int races = 1;
     std::optional<int> stage;  // empty: the stage the data folder has saved
+    // With a stage given: play on the data folder's store itself rather than on a copy of it, keeping what the run
+    // saves; false: the saved progress stays as it was.
+    bool keepProgress = false;
     enum class Mode { Normal, Eagle, Chick };
     Mode mode = Mode::Normal;
     // A race that has not ended after this much virtual time fails the run.
@@ -54,5 +57,7 @@ private:
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// The line an argument error prints: its reason and where the options are explained.
+std::string ArgumentErrorLine(const std::string& reason);
 
 }  // namespace app

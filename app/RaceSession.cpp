@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "app/StopSignal.h"
+#include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/director/PlayerController.h"
 #include "game/race/flow/GameController.h"
 #include "game/race/runners/PlayerBehaviour.h"
@@ -90,6 +94,11 @@ RaceSession::Outcome RaceSession::Run(std::optional<int64_t> frameLimit, std::op
         if (frameLimit && _host.FrameCount() - firstFrame >= *frameLimit) break;
         if (secondsLimit && _host.UnscaledTime() - start >= *secondsLimit) break;
         _host.RunFrame();
+        // The frame has run to its end (the store has committed): the run stops between frames.
+        if (_outcome == Outcome::Running && StopSignal::Requested()) {
+            Report("stopped: a stop signal came");
+            _outcome = Outcome::Stopped;
+        }
     }
     return _outcome == Outcome::Running ? Outcome::Done : _outcome;
 }
@@ -121,25 +130,16 @@ void RaceSession::Watch() {
         _inGame = true;
         ++_racesStarted;
         _ranks.clear();
+        _place = 0;
+        _finished.clear();
+        _raceStart = now;
         _endReported = false;
         Report(fmt::format("race {} starts: stage {}, mode {}", _racesStarted, game.GetCurrentStage(),
                            ModeName(game.GetPlayMode())));
     }
     if (_inGame || _options.trace) WatchRunners();
-    if (_inGame && game.GetPlayMode() == PlayMode::normal && game.GetCurrentStage() >= 2) {
-        if (const PlayerController* director = _director.Get()) {
-            std::string ranks;
-            for (const auto& runner : director->GetPlayerOrder()) {
-                if (!runner) continue;
-                if (!ranks.empty()) ranks += ' ';
-                ranks += runner->Object().Name();
-            }
-            if (!ranks.empty() && ranks != _ranks) {
-                _ranks = ranks;
-                Report("ranks: " + ranks);
-            }
-        }
-    }
+    if (_inGame) WatchFinishLines();
+    if (_inGame && game.GetPlayMode() == PlayMode::normal && game.GetCurrentStage() >= 2) WatchPlace();
     if (!game.IsInGame() && _inGame) {
         _inGame = false;
         ++_racesEnded;
@@ -150,15 +150,13 @@ void RaceSession::Watch() {
         _endScreenSince = now;
         const UiController& screens = *_screens;
         if (screens.IsChaosEndGamePanelActive()) {
-            const std::string result = screens.IsChaosWinShown() ? "win" : "lose";
-            _results.push_back(result);
-            Report("result: " + result);
-            Report("end screen: " + result + ", reward " + screens.ShownChaosReward());
+            const bool win = screens.IsChaosWinShown();
+            ReportResult(win, std::nullopt);
+            Report(fmt::format("end screen: {}, reward {}", win ? "win" : "lose", screens.ShownChaosReward()));
         } else if (screens.IsEndGamePanelActive()) {
             const std::string shown = screens.ShownPlace();
-            const std::string place = shown.substr(0, shown.find_first_not_of("0123456789"));
-            _results.push_back(place);
-            Report("place: " + place);
+            const std::string digits = shown.substr(0, shown.find_first_not_of("0123456789"));
+            ReportResult(false, digits.empty() ? 0 : std::stoi(digits));
             Report("end screen: " + shown);
         } else {
             _results.push_back("daily");
@@ -183,9 +181,75 @@ void RaceSession::WatchRunners() {
             Report(fmt::format("{}: {} -> {}", runner->Object().Name(), StateName(seen.state), StateName(state)));
         }
         seen.state = state;
-        if (_inGame && runner->IsWinning() && !seen.winning) Report("finish: " + runner->Object().Name());
-        seen.winning = runner->IsWinning();
     }
+}
+
+// The ranks (traced) and the player's place among them, each when it changes.
+void RaceSession::WatchPlace() {
+    const PlayerController* director = _director.Get();
+    if (!director) return;
+    std::string ranks;
+    int place = 0;
+    int count = 0;
+    for (const auto& runner : director->GetPlayerOrder()) {
+        if (!runner) continue;
+        ++count;
+        if (runner.Get() == director->GetCurPlayerBehaviour()) place = count;
+        if (!ranks.empty()) ranks += ' ';
+        ranks += runner->Object().Name();
+    }
+    if (_options.trace && !ranks.empty() && ranks != _ranks) {
+        _ranks = ranks;
+        Report("ranks: " + ranks);
+    }
+    if (place != 0 && place != _place) {
+        _place = place;
+        Report(fmt::format("player: place {} of {}", place, count));
+    }
+}
+
+// The finish line keeps who crossed in this race, in order; each one is reported once with its race time.
+void RaceSession::WatchFinishLines() {
+    for (const FinishLineBehaviour* line : _host.Scenes().FindObjectsOfType<FinishLineBehaviour>()) {
+        for (const auto& crossed : line->ListAllBehavoiour) {
+            const PlayerBehaviour* runner = crossed.Get();
+            if (!runner || std::find(_finished.begin(), _finished.end(), runner) != _finished.end()) continue;
+            _finished.push_back(runner);
+            Report(fmt::format("finish: {} in {:.2f} s", runner->Object().Name(), _host.UnscaledTime() - _raceStart));
+        }
+    }
+}
+
+void RaceSession::ReportResult(bool win, std::optional<int> place) {
+    if (place) {
+        _results.push_back(std::to_string(*place));
+        Report(fmt::format("place: {}", *place));
+        return;
+    }
+    _results.push_back(win ? "win" : "lose");
+    if (win) {
+        Report("result: win");
+        return;
+    }
+    // A chaos race is lost one way in each mode: the player's eagle lets a chick reach the line, or the eagle
+    // catches the player's chick.
+    const PlayerController* director = _director.Get();
+    const bool eagle = director && director->GetPlayMode() == PlayMode::chaos_Eagle;
+    Report(fmt::format("result: lose, {} after {:.2f} s", eagle ? "a chick reached the line" : "caught by the eagle",
+                       _host.UnscaledTime() - _raceStart));
+}
+
+RaceSession::Tally RaceSession::Counts() const {
+    Tally tally;
+    tally.started = _racesStarted;
+    tally.ended = _racesEnded;
+    tally.timeOuts = _timeOuts;
+    tally.results = _results;
+    for (const std::string& result : _results) {
+        if (result == "win" || result == "1") ++tally.wins;
+        if (result != "win" && result != "lose" && result != "daily") tally.places.push_back(std::stoi(result));
+    }
+    return tally;
 }
 
 void RaceSession::Drive() {
@@ -193,6 +257,7 @@ void RaceSession::Drive() {
     const double now = _host.UnscaledTime();
     // From the moment the menu asked for a race, it has the time limit to end.
     if (_requested > _racesEnded && now - _requestTime > _options.maxSeconds) {
+        ++_timeOuts;
         Report(fmt::format("time-out: race {} has not ended after {:g} s", _requested, _options.maxSeconds));
         _outcome = Outcome::TimedOut;
         return;

@@ -2,12 +2,12 @@
 // One run of `skydash play` in the game scene: the autopilot that starts each race from the menu and closes the
 // end screen, and the report of what happens, one line per notable event, stamped with the virtual time.
 //
-// Each frame, after everything else has run, the session looks at the game: a race that started, the ranks when
-// they change, runners crossing the finish, the place or the chaos result, the stage saved, and (traced) every
-// runner's state change, and the end screen's texts. When the menu shows it starts the next race as a player would:
-// a tap on the first stages, a click on the mode panel's classic button beyond them (the chaos modes start as the
-// random match starts them). Half a second after an end screen shows, it clicks that screen's button to go on
-// (once an input script has played all its events).
+// Each frame, after everything else has run, the session looks at the game: a race that started, the player's place
+// when it changes, each runner crossing the finish with its race time, the place or the chaos result (a loss with
+// its cause), the end screen's texts, the stage saved, and (traced) the ranks and every runner's state change. When
+// the menu shows it starts the next race as a player would: a tap on the first stages, a click on the mode panel's
+// classic button beyond them (the chaos modes start as the random match starts them). Half a second after an end
+// screen shows, it clicks that screen's button to go on (once an input script has played all its events).
 // An error the game logs (an exception out of a component among them) fails the run at the end of its frame: a game
 // that cannot build its track or start its race would otherwise wait for the time limit.
 
@@ -31,7 +31,18 @@ namespace app {
 
 class RaceSession {
 public:
-    enum class Outcome { Running, Done, TimedOut, Failed };
+    // Stopped: Ctrl-C or TERM came (StopSignal); the run ended at the end of that frame.
+    enum class Outcome { Running, Done, TimedOut, Failed, Stopped };
+
+    // What the run's races came to, for its summary.
+    struct Tally {
+        int started = 0;
+        int ended = 0;
+        int wins = 0;
+        int timeOuts = 0;
+        std::vector<std::string> results;  // as Results()
+        std::vector<int> places;           // the classic races' places, in race order
+    };
 
     // With a script, its events play from the first frame and the autopilot taps nothing. With an error watch, the
     // first error it has seen fails the run.
@@ -47,6 +58,7 @@ public:
     int RacesRun() const { return _racesEnded; }
     // The places of the classic races and the chaos results ("win", "lose"), in race order.
     const std::vector<std::string>& Results() const { return _results; }
+    Tally Counts() const;
 
 private:
     void OnFrameEnd();
@@ -60,6 +72,9 @@ private:
     bool EndScreenShown() const;
     // Whether the input script has events still to play.
     bool ScriptPlaying() const;
+    void WatchPlace();
+    void WatchFinishLines();
+    void ReportResult(bool win, std::optional<int> place);
 
     platform::Host& _host;
     PlayOptions _options;
@@ -81,12 +96,16 @@ private:
     int _racesEnded = 0;
     int _savedStage = 0;
     std::string _ranks;
+    double _raceStart = 0;
+    int _place = 0;
+    int _timeOuts = 0;
+    // The runners reported across the finish line in this race.
+    std::vector<const PlayerBehaviour*> _finished;
     std::vector<std::string> _results;
     // The scene's runners (the chaos ones included, while inactive), found once: the scene's cast does not change.
     struct Watched {
         platform::Ref<PlayerBehaviour> runner;
         PlayerState state = PlayerState::STANBY;
-        bool winning = false;
     };
     std::vector<Watched> _runners;
     platform::Ref<PlayerController> _director;

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/StopSignal.h"
 
 int main(int argc, char** argv) {
     // Line by line, so that a watcher sees each event as it happens.
@@ -14,12 +15,15 @@ int main(int argc, char** argv) {
     try {
         line = app::ParseCommandLine(args);
     } catch (const app::CommandLineError& e) {
-        std::fprintf(stderr, "skydash: %s\n%s", e.what(), app::UsageText().c_str());
+        std::fputs(app::ArgumentErrorLine(e.what()).c_str(), stderr);
         return 2;
     }
     if (line.command == app::CommandLine::Command::Help) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
-    return app::Play(line.play);
+    app::StopSignal::Install();
+    std::string commandLine;
+    for (const std::string& arg : args) commandLine += (commandLine.empty() ? "" : " ") + arg;
+    return app::Play(line.play, commandLine);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -11,12 +13,46 @@ struct LogState {
     std::mutex mutex;
     LogLevel stderrLevel = LogLevel::Warning;
     std::ofstream file;
+    std::filesystem::path filePath;
+    uintmax_t fileLimit = Log::kDefaultFileLimit;
+    uintmax_t fileSize = 0;
+    std::optional<double> fileTime;
     std::vector<LogSink*> sinks;
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Keeps the newer half of the file, from the first line that starts in it. The caller holds the state's lock and has
+// closed the file. False when the file cannot be read or written again.
+bool DropOldestHalf(LogState& state) {
+    std::string text;
+    {
+        std::ifstream in(state.filePath, std::ios::binary);
+        if (!in) return false;
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t middle = text.size() / 2;
+    const size_t cut = text.find('\n', middle);
+    text.erase(0, cut == std::string::npos ? text.size() : cut + 1);
+    std::ofstream out(state.filePath, std::ios::binary | std::ios::trunc);
+    out << text;
+    state.fileSize = text.size();
+    return static_cast<bool>(out);
+}
+
+// Opens the state's file for appending, first trimming it when it is over its limit; the caller holds the lock.
+bool OpenTrimmed(LogState& state) {
+    state.file.close();
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(state.filePath, ec);
+    state.fileSize = ec ? 0 : size;
+    // A file that cannot be trimmed is not tried again at every line.
+    if (state.fileSize > state.fileLimit && !DropOldestHalf(state)) state.fileSize = 0;
+    state.file.open(state.filePath, std::ios::out | std::ios::app | std::ios::binary);
+    return state.file.is_open();
 }
 
 }  // namespace
@@ -43,8 +79,13 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
     if (state.file.is_open()) {
-        state.file << LogLevelName(level) << ": " << text << '\n';
+        const std::string line = state.fileTime
+                                     ? fmt::format("{:9.2f} {}: {}\n", *state.fileTime, LogLevelName(level), text)
+                                     : fmt::format("{}: {}\n", LogLevelName(level), text);
+        state.file << line;
         state.file.flush();
+        state.fileSize += line.size();
+        if (state.fileSize > state.fileLimit) OpenTrimmed(state);
     }
     for (LogSink* sink : state.sinks) sink->Write(level, text);
 }
@@ -59,12 +100,12 @@ LogLevel Log::StderrLevel() {
     return State().stderrLevel;
 }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+bool Log::OpenFile(const std::filesystem::path& path, uintmax_t limit) {
     {
         std::lock_guard lock(State().mutex);
-        State().file.close();
-        State().file.open(path, std::ios::out | std::ios::app);
-        if (State().file.is_open()) return true;
+        State().filePath = path;
+        State().fileLimit = limit;
+        if (OpenTrimmed(State())) return true;
     }
     Write(LogLevel::Error, fmt::format("cannot open the log file {}", path.string()));
     return false;
@@ -73,6 +114,11 @@ bool Log::OpenFile(const std::filesystem::path& path) {
 void Log::CloseFile() {
     std::lock_guard lock(State().mutex);
     State().file.close();
+}
+
+void Log::SetFileTime(std::optional<double> seconds) {
+    std::lock_guard lock(State().mutex);
+    State().fileTime = seconds;
 }
 
 void Log::AddSink(LogSink* sink) {

@@ -1,12 +1,16 @@
 #pragma once
 // The process-wide log: every line goes to standard error (from a chosen level up), to an optional file in the data
 // folder, and to any extra sinks (tests capture lines through LogCapture). Safe to call from any thread.
+// The file outlives runs, so it is kept to a bounded size: once it passes its limit the oldest half goes (cut at a
+// line's start). Its lines carry the run's virtual time once one is set, so lines of one run read in order.
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +53,14 @@ public:
     static void SetStderrLevel(LogLevel level);
     static LogLevel StderrLevel();
 
-    // Appends every line to the file; returns false (and logs why) when it cannot be opened.
-    static bool OpenFile(const std::filesystem::path& path);
+    static constexpr uintmax_t kDefaultFileLimit = 4 * 1024 * 1024;
+
+    // Appends every line to the file, keeping it under about `limit` bytes; returns false (and logs why) when it
+    // cannot be opened.
+    static bool OpenFile(const std::filesystem::path& path, uintmax_t limit = kDefaultFileLimit);
     static void CloseFile();
+    // The virtual time the file's lines are stamped with from now on ("   12.34 info: ..."); empty: no stamp.
+    static void SetFileTime(std::optional<double> seconds);
 
     static void AddSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);

@@ -27,7 +27,11 @@ TEST(CommandLine, RaceOptions) {
     EXPECT_DOUBLE_EQ(line.play.maxSeconds, 90);
     EXPECT_EQ(line.play.input, "taps.json");
     EXPECT_TRUE(line.play.trace);
+    EXPECT_FALSE(line.play.keepProgress);
     EXPECT_EQ(ParseCommandLine({"play", "--mode", "eagle"}).play.mode, PlayOptions::Mode::Eagle);
+    EXPECT_TRUE(ParseCommandLine({"play", "--stage", "3", "--keep-progress"}).play.keepProgress);
+    // Given with '=', a value may start like an option.
+    EXPECT_EQ(ParseCommandLine({"play", "--data-dir=--odd"}).play.dataDir, "--odd");
 }
 
 TEST(CommandLine, DefaultsAndHelp) {
@@ -57,8 +61,8 @@ TEST(CommandLine, TheClockOptionsMakeARunOnAnyDateReproducible) {
         {{"play", "--clock-header="}, "", std::nullopt},
         {{"play", "--device-time", "2026-07-01T12:00:00Z"}, std::nullopt, july1},
         {{"play", "--device-time=2026-07-01T14:00:00+02:00"}, std::nullopt, july1},
-        {{"play", "--device-time", "2026-07-01 04:00:00.5-08:00", "--clock-header", "x"},
-         "x",
+        {{"play", "--device-time", "2026-07-01 04:00:00.5-08:00", "--clock-header", "Thu, 02 Jul 2026 00:00:00 GMT"},
+         "Thu, 02 Jul 2026 00:00:00 GMT",
          july1 + std::chrono::milliseconds(500)},
     };
     for (const auto& c : cases) {
@@ -79,12 +83,14 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
         {{"play", "--fast"}, "unknown option '--fast'"},
         {{"play", "--frames"}, "--frames needs a value"},
         {{"play", "--frames", "ten"}, "--frames takes a number"},
-        {{"play", "--frames", "0"}, "at least 1"},
+        {{"play", "--frames", "0"}, "--frames takes 1 to 9223372036854775807, not '0'"},
+        {{"play", "--frames", "99999999999999999999"}, "--frames takes 1 to 9223372036854775807"},
         {{"play", "--frames", "5x"}, "--frames takes a number"},
         {{"play", "--seconds", "nan"}, "--seconds takes"},
         {{"play", "--seconds", "-1"}, "at least"},
         {{"play", "--realtime=yes"}, "takes no value"},
-        {{"play", "--seed", "-3"}, "--seed takes a number"},
+        {{"play", "--seed", "-3"}, "--seed takes 0 to 18446744073709551615, not '-3'"},
+        {{"play", "--seed", "3.5"}, "--seed takes a number"},
         {{"play", "--data-dir", ""}, "--data-dir takes a folder"},
         {{"play", "--device", ""}, "--device takes a file"},
         {{"play", "--device-time", "tomorrow"}, "--device-time takes an ISO 8601 date-time with its offset"},
@@ -92,12 +98,21 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
         {{"play", "--device-time", "07/01/2026 12:00:00"}, "with its offset"},
         {{"play", "--device-time", "2026-02-30T12:00:00Z"}, "with its offset"},
         {{"play", "--clock-header"}, "--clock-header needs a value"},
-        {{"play", "--races", "0"}, "--races must be at least 1"},
-        {{"play", "--stage", "-1"}, "--stage must be at least 0"},
-        {{"play", "--stage", "99999999999"}, "--stage takes a number"},
-        {{"play", "--stage", "2147483648"}, "--stage takes a number from 0 to 2147483647, not '2147483648'"},
+        {{"play", "--races", "0"}, "--races takes 1 to 2147483647, not '0'"},
+        {{"play", "--stage", "-1"}, "--stage takes 0 to 2147483647, not '-1'"},
+        {{"play", "--stage", "99999999999"}, "--stage takes 0 to 2147483647, not '99999999999'"},
+        {{"play", "--stage", "four"}, "--stage takes a number, not 'four'"},
+        {{"play", "--stage", "2147483648"}, "--stage takes 0 to 2147483647, not '2147483648'"},
         {{"play", "--mode", "bird"}, "--mode takes normal, eagle or chick, not 'bird'"},
         {{"play", "--max-seconds", "0"}, "--max-seconds must be more than 0"},
+        {{"play", "--max-seconds", "-1"}, "--max-seconds must be more than 0"},
+        // A forgotten value does not swallow the next option.
+        {{"play", "--data-dir", "--trace"}, "--data-dir needs a value, and '--trace' is an option"},
+        {{"play", "--input", "--races", "3"}, "--input needs a value, and '--races' is an option"},
+        {{"play", "--clock-header", "whenever"}, "--clock-header takes an HTTP date"},
+        {{"play", "--clock-header", "Thu, 01 Jul 2026 12:00:00 GMT"}, "--clock-header takes an HTTP date"},
+        {{"play", "--device", "/"}, "--device takes a file, and / is a folder"},
+        {{"play", "--input", "/"}, "--input takes a file, and / is a folder"},
         {{"play", "--input", ""}, "--input takes a file"},
         {{"play", "--trace=1"}, "takes no value"},
     };

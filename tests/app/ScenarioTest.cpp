@@ -4,9 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,7 +41,7 @@ std::string After(const std::string& out, const std::string& label) {
     return out.substr(from, out.find_first_of(",\n", from) - from);
 }
 
-// The summary line's value of one of its fields ("races", "places", "stage").
+// The summary line's value of one of its fields ("ended", "started", "places", "stage").
 std::string Summary(const std::string& out, const std::string& field) {
     const size_t at = out.find("summary:");
     if (at == std::string::npos) return "";
@@ -66,7 +68,8 @@ int StoredStage(const TemporaryFolder& data) {
 
 }  // namespace
 
-// A win moves the stored stage on by one; any other end leaves it where the race began.
+// A win moves the stored stage on by one; any other end leaves it where the race began. (A run from a given stage
+// keeps what it saves only when asked to.)
 TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
     struct Case {
         const char* what;
@@ -77,30 +80,42 @@ TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
     };
     const Case cases[] = {
         {"first tutorial stage, from a fresh folder", {}, 0, "1"},
-        {"second tutorial stage", {"--stage", "1"}, 1, "1"},
-        {"first stage with bots, which a bot wins", {"--stage", "2"}, 2, "4", true},
-        {"ordinary stage", {"--stage", "4"}, 4, ""},
-        {"mirrored stage: past the list", {"--stage", "12"}, 12, ""},
-        {"eagle chase", {"--stage", "3", "--mode", "eagle"}, 3, ""},
-        {"chick race", {"--stage", "3", "--mode", "chick"}, 3, ""},
+        {"second tutorial stage", {"--stage", "1", "--keep-progress"}, 1, "1"},
+        {"first stage with bots, which a bot wins", {"--stage", "2", "--keep-progress"}, 2, "4", true},
+        {"ordinary stage", {"--stage", "4", "--keep-progress"}, 4, ""},
+        {"mirrored stage: past the list", {"--stage", "12", "--keep-progress"}, 12, ""},
+        {"eagle chase", {"--stage", "3", "--keep-progress", "--mode", "eagle"}, 3, ""},
+        {"chick race", {"--stage", "3", "--keep-progress", "--mode", "chick"}, 3, ""},
     };
+    // How a chaos race is lost in each mode.
+    const std::map<std::string, std::string> lossCause = {{"eagle", "a chick reached the line after "},
+                                                          {"chick", "caught by the eagle after "}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TemporaryFolder data;
         const ProgramResult run = Play(data, c.options);
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_NE(run.out.find("race 1 starts: stage " + std::to_string(c.stage)), std::string::npos) << run.out;
-        EXPECT_EQ(Summary(run.out, "races"), "1") << run.out;
-        const bool chaos = c.options.size() > 2;
+        EXPECT_EQ(Summary(run.out, "ended"), "1") << run.out;
+        const bool chaos = c.options.size() > 3;
         const std::string result = After(run.out, chaos ? "result: " : "place: ");
         if (!c.result.empty()) {
             EXPECT_EQ(result, c.result) << run.out;
         }
         if (chaos) {
             EXPECT_TRUE(result == "win" || result == "lose") << run.out;
+            if (result == "lose") {
+                EXPECT_NE(run.out.find("result: lose, " + lossCause.at(c.options.back())), std::string::npos)
+                    << run.out;
+            }
         } else {
             EXPECT_GE(std::stoi(result.empty() ? "0" : result), 1) << run.out;
-            EXPECT_NE(run.out.find("finish: Player"), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find("finish: Player in "), std::string::npos) << run.out;
+            // The ranks are traced only; the player's place shows when it changes.
+            EXPECT_EQ(run.out.find("ranks:"), std::string::npos) << run.out;
+            if (c.stage >= 2) {
+                EXPECT_NE(run.out.find("player: place "), std::string::npos) << run.out;
+            }
         }
         if (c.botWins) {
             EXPECT_GT(std::stoi(result), 1);
@@ -125,7 +140,7 @@ TEST(Scenario, ChaosRacesInARowEachStartFromTheSpawns) {
         TemporaryFolder data;
         const ProgramResult run = Play(data, {"--stage", c.stage, "--mode", c.mode, "--races", "2"});
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-        EXPECT_EQ(Summary(run.out, "races"), "2") << run.out;
+        EXPECT_EQ(Summary(run.out, "ended"), "2") << run.out;
         std::istringstream lines(run.out);
         std::vector<double> starts;
         std::vector<double> ends;
@@ -162,7 +177,7 @@ void LeaveALongWriteAheadLog(const std::filesystem::path& store) {
 // gives the stage the file still holds.
 TEST(Scenario, AStoreThatCannotCommitFailsTheRunAndTheSummaryGivesWhatWasSaved) {
     TemporaryFolder data;
-    ASSERT_EQ(Play(data, {"--stage", "1", "--frames", "30"}).exitCode, 0);
+    ASSERT_EQ(Play(data, {"--stage", "1", "--keep-progress", "--frames", "30"}).exitCode, 0);
     LeaveALongWriteAheadLog(data / "store.db");
 
     std::vector<std::string> args = {"-c",
@@ -190,8 +205,77 @@ TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {
                              "race 3 starts: stage 2"}) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     }
-    EXPECT_EQ(Summary(run.out, "races"), "3");
+    EXPECT_EQ(Summary(run.out, "ended"), "3");
     EXPECT_EQ(Summary(run.out, "places").substr(0, 4), "1 1 ");
+    EXPECT_EQ(Summary(run.out, "started"), "3");
+    EXPECT_EQ(Summary(run.out, "wins"), "2");
+    // Two first places and a third race from 2 to 11.
+    const double mean = std::stod(Summary(run.out, "mean place"));
+    EXPECT_GE(mean, 4 / 3.0);
+    EXPECT_LE(mean, 13 / 3.0);
+    EXPECT_EQ(Summary(run.out, "best place"), "1");
+    EXPECT_EQ(Summary(run.out, "time-outs"), "0");
+}
+
+// Every runner that crosses the finish line is named once, with its race time; the player's line comes with its
+// place.
+TEST(Scenario, EachRunnerAcrossTheLineIsNamedWithItsTime) {
+    TemporaryFolder data;
+    const ProgramResult run = Play(data, {"--stage", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const int place = std::stoi(After(run.out, "place: "));
+    std::vector<std::string> names;
+    for (size_t at = run.out.find("  finish: "); at != std::string::npos; at = run.out.find("  finish: ", at + 1)) {
+        const std::string line = run.out.substr(at + 10, run.out.find('\n', at) - at - 10);
+        // "Bot3 in 16.23 s", the race time below the virtual time stamp
+        const size_t in = line.find(" in ");
+        ASSERT_NE(in, std::string::npos) << line;
+        EXPECT_EQ(line.substr(line.size() - 2), " s") << line;
+        EXPECT_LT(std::stod(line.substr(in + 4)), std::stod(TimeOf(run.out, "finish: " + line))) << line;
+        EXPECT_EQ(std::find(names.begin(), names.end(), line.substr(0, in)), names.end()) << line;
+        names.push_back(line.substr(0, in));
+    }
+    // The bots ahead of the player crossed before it, or in its frame.
+    EXPECT_GE(names.size(), static_cast<size_t>(place)) << run.out;
+    EXPECT_NE(std::find(names.begin(), names.end(), "Player"), names.end()) << run.out;
+}
+
+// A try from another stage plays on a copy of the store: the saved progress is as it was, whatever the try reaches,
+// unless the run is asked to keep it.
+TEST(Scenario, ATryFromAnotherStageLeavesTheSavedProgressAsItWas) {
+    TemporaryFolder data;
+    // The device clock settles the first start at once, so that the store holds more than the stage.
+    ASSERT_EQ(Play(data, {"--stage", "5", "--keep-progress", "--frames", "30", "--clock-header="}).exitCode, 0);
+    ASSERT_EQ(StoredStage(data), 5);
+    std::string before;
+    {
+        platform::KeyValueStore store(data / "store.db");
+        before = store.GetString("FirstLoginTime");
+    }
+    ASSERT_NE(before, "");
+
+    // The first stage is won at once: stage 1 is saved, but in the copy.
+    const ProgramResult tried = Play(data, {"--stage", "0"});
+    ASSERT_EQ(tried.exitCode, 0) << tried.out << tried.err;
+    EXPECT_NE(tried.out.find("stage saved: 1"), std::string::npos) << tried.out;
+    EXPECT_EQ(Summary(tried.out, "stage"), "1");
+    EXPECT_NE(tried.out.find(", progress not kept,"), std::string::npos) << tried.out;
+    EXPECT_NE(tried.out.find(", played on a copy of its store\n"), std::string::npos) << tried.out;
+    EXPECT_EQ(StoredStage(data), 5);
+    {
+        platform::KeyValueStore store(data / "store.db");
+        EXPECT_EQ(store.GetString("FirstLoginTime"), before);
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "progress-copy"));
+
+    // A run without a stage goes on from the saved one and saves as it goes.
+    const ProgramResult resumed = Play(data, {"--frames", "60"});
+    EXPECT_NE(resumed.out.find("race 1 starts: stage 5"), std::string::npos) << resumed.out;
+    EXPECT_EQ(resumed.out.find("progress not kept"), std::string::npos) << resumed.out;
+
+    const ProgramResult kept = Play(data, {"--stage", "0", "--keep-progress"});
+    ASSERT_EQ(kept.exitCode, 0) << kept.out << kept.err;
+    EXPECT_EQ(StoredStage(data), 1);
 }
 
 // Every line (the traced state changes of every runner among them) repeats with the seed and the options.
@@ -238,10 +322,12 @@ TEST(Scenario, AnInputScriptTakesTheAutopilotsPlace) {
 
 TEST(Scenario, ARaceThatDoesNotEndInTimeFailsTheRun) {
     TemporaryFolder data;
-    const ProgramResult run = Play(data, {"--stage", "3", "--max-seconds", "5"});
+    const ProgramResult run = Play(data, {"--stage", "3", "--keep-progress", "--max-seconds", "5"});
     EXPECT_EQ(run.exitCode, 3) << run.out;
     EXPECT_NE(run.out.find("time-out: race 1 has not ended after 5 s"), std::string::npos) << run.out;
-    EXPECT_EQ(Summary(run.out, "races"), "0");
+    EXPECT_EQ(Summary(run.out, "ended"), "0");
+    EXPECT_EQ(Summary(run.out, "started"), "1");
+    EXPECT_EQ(Summary(run.out, "time-outs"), "1");
     EXPECT_EQ(StoredStage(data), 3);
 }
 
@@ -269,7 +355,7 @@ TEST(Scenario, ABrokenStageFileFailsTheRunWithItsMessage) {
                            "not an index of _listPattern"),
               std::string::npos)
         << run.out;
-    EXPECT_EQ(Summary(run.out, "races"), "0");
+    EXPECT_EQ(Summary(run.out, "ended"), "0");
 }
 
 // A script drives the screens by their widgets: the menu's tap, the end screen's continue button, back to the menu.
@@ -286,7 +372,7 @@ TEST(Scenario, AScriptGoesFromTheMenuThroughTheRaceAndTheEndScreenBackToTheMenu)
     };
     const Case cases[] = {
         {"a win on the first stage", {}, 14, "1/100", "1ST", "2/100", 1},
-        {"a loss to a bot", {"--stage", "2"}, 24, "3/100", "4TH", "3/100", 2},
+        {"a loss to a bot", {"--stage", "2", "--keep-progress"}, 24, "3/100", "4TH", "3/100", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
