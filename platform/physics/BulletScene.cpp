@@ -14,6 +14,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneObject.h"
 
@@ -170,6 +171,7 @@ BulletScene::~BulletScene() {
     }
     for (auto& record : _colliders) {
         if (record->object) _world->removeCollisionObject(record->object.get());
+        ++_proxyEpoch;
         record->collider->_record = nullptr;
         record->collider->_scene = nullptr;
     }
@@ -199,6 +201,7 @@ void BulletScene::Unregister(Collider& collider) {
         _dirty = true;
     } else if (record->object) {
         _world->removeCollisionObject(record->object.get());
+        ++_proxyEpoch;
         if (record->owner) EraseValue(record->owner->triggers, record);
     }
     collider._record = nullptr;
@@ -306,6 +309,7 @@ void BulletScene::Flush() {
 void BulletScene::Teardown(ColliderRecord& record) {
     if (record.object) {
         _world->removeCollisionObject(record.object.get());
+        ++_proxyEpoch;
         if (record.owner) EraseValue(record.owner->triggers, &record);
         record.object.reset();
     } else if (record.built && record.owner) {
@@ -348,6 +352,7 @@ void BulletScene::Build(ColliderRecord& record) {
         record.chain.Capture(object);
         record.pose = placement.pose;
         _world->addCollisionObject(record.object.get());
+        ++_proxyEpoch;
         if (record.owner) record.owner->triggers.push_back(&record);
     }
     record.built = true;
@@ -356,6 +361,7 @@ void BulletScene::Build(ColliderRecord& record) {
 
 void BulletScene::TakeOut(BodyRecord& body) {
     if (body.inWorld) _world->removeRigidBody(body.body.get());
+    ++_proxyEpoch;
     body.inWorld = false;
     body.built = false;
 }
@@ -414,6 +420,7 @@ void BulletScene::BuildBody(BodyRecord& body) {
     ApplyParameters(body, _lastStep);
     bt.setUserPointer(&body.tag);
     _world->addRigidBody(&bt);
+    ++_proxyEpoch;
     body.inWorld = true;
     body.built = true;
     PlaceTriggers(body);
@@ -422,6 +429,7 @@ void BulletScene::BuildBody(BodyRecord& body) {
 void BulletScene::Refilter() {
     btCollisionObjectArray& objects = _world->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) _world->refreshBroadphaseProxy(objects[i]);
+    ++_proxyEpoch;
     _filteredVersion = _layers.Version();
 }
 
@@ -439,6 +447,7 @@ bool BulletScene::PlaceStandalone(ColliderRecord& record, const glm::mat4& matri
     record.pose = placement.pose;
     record.object->setWorldTransform(ToBullet(placement.pose));
     _world->updateSingleAabb(record.object.get());
+    ++_proxyEpoch;
     return true;
 }
 
@@ -462,6 +471,7 @@ void BulletScene::TakeUpTeleport(BodyRecord& body) {
     body.syncedPosition = position;
     body.syncedRotation = rotation;
     _world->updateSingleAabb(body.body.get());
+    ++_proxyEpoch;
     PlaceTriggers(body);
 }
 
@@ -481,6 +491,7 @@ void BulletScene::SyncAll() {
         if (object.Layer() != record->layer) {
             record->layer = object.Layer();
             _world->refreshBroadphaseProxy(record->object.get());
+            ++_proxyEpoch;
         }
     }
     for (auto& body : _bodies) {
@@ -505,6 +516,7 @@ void BulletScene::SyncAll() {
         if (moved) {
             body->compound->recalculateLocalAabb();
             _world->updateSingleAabb(body->body.get());
+            ++_proxyEpoch;
         }
     }
     Flush();
@@ -527,6 +539,7 @@ void BulletScene::SyncBodies() {
         // Only the pose moves, not the pose the step starts from: the step sweeps the body there.
         body->body->setWorldTransform(btTransform(ToBullet(body->syncedRotation), ToBullet(body->syncedPosition)));
         _world->updateSingleAabb(body->body.get());
+        ++_proxyEpoch;
         PlaceTriggers(*body);
     }
 }
@@ -574,6 +587,7 @@ void BulletScene::WriteBack(BodyRecord& body) {
     body.syncedPosition = transform.Position();
     body.syncedRotation = transform.Rotation();
     _world->updateSingleAabb(body.body.get());
+    ++_proxyEpoch;
     PlaceTriggers(body);
 }
 
@@ -588,6 +602,7 @@ void BulletScene::Step(double seconds) {
     }
     // One internal step of exactly this length: no sub-steps, no interpolation.
     _world->stepSimulation(static_cast<btScalar>(seconds), 0, static_cast<btScalar>(seconds));
+    ++_proxyEpoch;
     for (auto& body : _bodies) {
         if (body->inWorld && body->Dynamic()) WriteBack(*body);
     }
@@ -600,6 +615,36 @@ void BulletScene::Step(double seconds) {
         _balancedFixedLeaves = standing.m_leaves;
         _stepsSinceBalance = 0;
     }
+}
+
+const std::array<uint32_t, 2>& BulletScene::TreeLayers() {
+    const uint64_t renames = SceneObject::LayerChanges();
+    if (_treeLayersEpoch == _proxyEpoch && _treeLayersRenames == renames) return _treeLayers;
+    struct Collect final : btDbvt::ICollide {
+        uint32_t layers = 0;
+        void Process(const btDbvtNode* leaf) override {
+            const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+            if (!tag) return;
+            // The ray caster tests each collider by its object's layer as it is now, so that is what counts here.
+            if (tag->collider) {
+                layers |= LayerMask::Of(tag->collider->collider->Object().Layer());
+            } else if (tag->body) {
+                for (const ColliderRecord* solid : tag->body->solids) {
+                    layers |= LayerMask::Of(solid->collider->Object().Layer());
+                }
+            }
+        }
+    };
+    for (size_t i = 0; i < _treeLayers.size(); ++i) {
+        Collect collect;
+        if (_broadphase->m_sets[i].m_root) btDbvt::enumLeaves(_broadphase->m_sets[i].m_root, collect);
+        _treeLayers[i] = collect.layers;
+    }
+    _treeLayersEpoch = _proxyEpoch;
+    _treeLayersRenames = renames;
+    return _treeLayers;
 }
 
 // ---- lookups ------------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // one btRigidBody whose compound shape holds its solid colliders, ordered by creation. Internal to the physics
 // folder; game code uses PhysicsWorld, Physics and the components.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -125,6 +126,10 @@ public:
 
     // For ray casts and contact scans.
     btDbvtBroadphase& Broadphase() { return *_broadphase; }
+    // The layers of the colliders behind the leaves of each of the broadphase's two trees, as mask bits: a ray whose
+    // mask meets none of a tree's layers has nothing to find in it. Worked out again only after the trees or an
+    // object's layer may have changed.
+    const std::array<uint32_t, 2>& TreeLayers();
     btCollisionDispatcher& Dispatcher() { return *_dispatcher; }
     // The collider a contact point or a ray reached: `childIndex` picks a compound's child.
     static ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex);
@@ -161,6 +166,11 @@ private:
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;  // in the order they joined
     std::vector<std::unique_ptr<BodyRecord>> _bodies;         // in the order they joined
     uint64_t _nextSerial = 0;
+    // Counts every call that can add, remove or move a broadphase proxy (and so move it between the trees).
+    uint64_t _proxyEpoch = 0;
+    std::array<uint32_t, 2> _treeLayers{};
+    uint64_t _treeLayersEpoch = ~uint64_t{0};
+    uint64_t _treeLayersRenames = 0;  // SceneObject::LayerChanges() when they were worked out
     bool _dirty = false;
     uint64_t _filteredVersion = 0;  // the layer matrix's version the pairs were filtered with
     double _lastStep = 0.02;        // the step length the damping was last worked out for

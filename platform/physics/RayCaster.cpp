@@ -101,8 +101,12 @@ RaycastHit MakeHit(const Ray& ray, const glm::vec3& direction, const Found& foun
     return hit;
 }
 
-void Walk(BulletScene& scene, const Ray& ray, const glm::vec3& direction, float maxDistance, Visitor& visitor,
-          btAlignedObjectArray<const btDbvtNode*>& stack) {
+void Walk(BulletScene& scene, const Ray& ray, const glm::vec3& direction, float maxDistance, uint32_t layerMask,
+          Visitor& visitor, btAlignedObjectArray<const btDbvtNode*>& stack) {
+    // A tree none of whose colliders is on a layer of the mask holds nothing the ray can hit: a ray for the
+    // zipline on a stage without one walks nothing, a ground ray skips the runners moving about.
+    const std::array<uint32_t, 2>& treeLayers = scene.TreeLayers();
+    if (((treeLayers[0] | treeLayers[1]) & layerMask) == 0) return;
     const btScalar length = std::min(maxDistance, kFarthest);
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.origin + direction * length);
@@ -114,7 +118,9 @@ void Walk(BulletScene& scene, const Ray& ray, const glm::vec3& direction, float 
     }
     const btVector3 point(0, 0, 0);
     // The broadphase's two trees: moving proxies, and those that have stood still for a while.
-    for (btDbvt& tree : scene.Broadphase().m_sets) {
+    for (size_t i = 0; i < treeLayers.size(); ++i) {
+        if ((treeLayers[i] & layerMask) == 0) continue;
+        btDbvt& tree = scene.Broadphase().m_sets[i];
         tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, point, point, stack, visitor);
     }
 }
@@ -127,7 +133,7 @@ std::optional<RaycastHit> RayCaster::Closest(const Ray& ray, float maxDistance, 
     const auto direction = UnitDirection(ray, maxDistance);
     if (!direction) return std::nullopt;
     Visitor visitor(ray.origin, *direction, maxDistance, layerMask, triggers, nullptr);
-    Walk(_scene, ray, *direction, maxDistance, visitor, _stack);
+    Walk(_scene, ray, *direction, maxDistance, layerMask, visitor, _stack);
     if (!visitor.Best()) return std::nullopt;
     return MakeHit(ray, *direction, *visitor.Best());
 }
@@ -139,7 +145,7 @@ std::vector<RaycastHit> RayCaster::All(const Ray& ray, float maxDistance, uint32
     if (!direction) return hits;
     std::vector<Found> found;
     Visitor visitor(ray.origin, *direction, maxDistance, layerMask, triggers, &found);
-    Walk(_scene, ray, *direction, maxDistance, visitor, _stack);
+    Walk(_scene, ray, *direction, maxDistance, layerMask, visitor, _stack);
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.Before(b); });
     hits.reserve(found.size());
     for (const Found& one : found) hits.push_back(MakeHit(ray, *direction, one));

@@ -47,7 +47,9 @@ SceneManager& SceneObject::Manager() const {
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) throw std::out_of_range("layer " + std::to_string(layer) + " is not 0-31");
+    if (_layer == layer) return;
     _layer = layer;
+    _layerChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 void SceneObject::SetActive(bool active) {

@@ -7,6 +7,7 @@
 // (GetComponent*, FindChild, the scene manager's Find*) skip what is waiting for its deferred destruction, except
 // that a lookup starting at such an object still sees its own components and children.
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
+    // How many times any object's layer has changed, in any host: what caches by layer compare to know they hold.
+    static uint64_t LayerChanges() { return _layerChanges.load(std::memory_order_relaxed); }
     // Throws std::out_of_range outside 0-31.
     void SetLayer(int layer);
 
@@ -133,6 +136,7 @@ private:
     std::string _name;
     std::string _tag{kUntagged};
     int _layer = 0;
+    static inline std::atomic<uint64_t> _layerChanges{0};
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyPending = false;  // Destroy called on this object

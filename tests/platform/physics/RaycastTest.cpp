@@ -216,4 +216,22 @@ TEST_F(RaycastTest, ResizedAndMovedCollidersAnswerFromTheirNewShape) {
     EXPECT_NEAR(Physics::Raycast(ray)->distance, 15.0f, 1e-4f) << "or after the next step";
 }
 
+// Casts skip what holds none of their layers; they must still see a collider whose object changes layer, and one
+// that joins or leaves, at once.
+TEST_F(RaycastTest, AMaskSeesTheLayersObjectsHaveNowWhateverTheyHadWhenTheyJoined) {
+    constexpr int kSpare = 27;  // no collider of the scene is on it
+    const Ray down{glm::vec3(0, 5, 0), glm::vec3(0, -1, 0)};
+    EXPECT_FALSE(Physics::Raycast(down, Physics::kInfinity, LayerMask::Of(kSpare)));
+    SceneObject& pad = StaticBox("pad", glm::vec3(0, 0.5f, 0), glm::vec3(1, 1, 1));
+    EXPECT_FALSE(Physics::Raycast(down, Physics::kInfinity, LayerMask::Of(kSpare))) << "the pad is on layer 0";
+    pad.SetLayer(kSpare);
+    const auto moved = Physics::Raycast(down, Physics::kInfinity, LayerMask::Of(kSpare));
+    ASSERT_TRUE(moved) << "the pad moved onto the spare layer";
+    EXPECT_EQ(moved->object.Get(), &pad);
+    Steps(3);
+    EXPECT_TRUE(Physics::Raycast(down, Physics::kInfinity, LayerMask::Of(kSpare))) << "and stays found as it stands";
+    pad.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(down, Physics::kInfinity, LayerMask::Of(kSpare))) << "gone with its collider";
+}
+
 }  // namespace
