@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Autopilot.h"
 #include "app/HeadlessScreens.h"
 #include "game/race/director/PlayerController.h"
 #include "game/race/flow/GameController.h"
@@ -19,6 +20,9 @@ namespace {
 // How long the menu shows before the autopilot starts a race, and the end screen before it presses on.
 constexpr double kMenuPause = 0.5;
 constexpr double kEndScreenPause = 0.5;
+// The stage index from which the menu shows its mode panel (the classic and the chaos buttons); below it a tap
+// starts the stage's own race.
+constexpr int kModePanelStage = 3;
 
 PlayMode ModeOf(PlayOptions::Mode mode) {
     switch (mode) {
@@ -63,6 +67,7 @@ RaceSession::RaceSession(platform::Host& host, const PlayOptions& options, std::
     _director = _host.Scenes().FindObjectOfType<PlayerController>(true);
     _hook = _host.AddHook(
         platform::FramePhase::FrameEnd, [this] { OnFrameEnd(); }, "race session");
+    if (!script) _autopilot = std::make_unique<Autopilot>(host);
     if (script) {
         if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) input->Play(*script);
     }
@@ -101,6 +106,7 @@ void RaceSession::OnFrameEnd() {
     }
     Watch();
     if (_outcome == Outcome::Running) Drive();
+    if (_autopilot && _outcome == Outcome::Running) _autopilot->Steer();
 }
 
 void RaceSession::Watch() {
@@ -198,15 +204,23 @@ void RaceSession::Drive() {
 
 void RaceSession::StartRace() {
     GameController& game = *GameController::Instance();
-    const PlayMode mode = ModeOf(_options.mode);
+    PlayMode mode = ModeOf(_options.mode);
     // A tap that does not launch is tried again after the menu's pause.
     _menuSince = -1;
+    if (mode != PlayMode::normal && game.GetCurrentStage() < kModePanelStage) {
+        if (!_modeRefusalReported) {
+            _modeRefusalReported = true;
+            Report(fmt::format("mode {}: the menu offers it from stage {} on; stage {} plays its own race",
+                               ModeName(mode), kModePanelStage, game.GetCurrentStage()));
+        }
+        mode = PlayMode::normal;
+    }
     if (mode != PlayMode::normal) {
         // The mode panel's chaos button, as the random match starts it.
         game.LeaveDailyView();
         game.PlayChaosMode(mode);
         game.LaunchGame();
-    } else if (game.GetCurrentStage() > 2) {
+    } else if (game.GetCurrentStage() >= kModePanelStage) {
         // The mode panel's classic button.
         game.PlayClassicMode();
         game.LaunchGame();

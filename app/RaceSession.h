@@ -5,11 +5,14 @@
 // Each frame, after everything else has run, the session looks at the game: a race that started, the ranks when
 // they change, runners crossing the finish, the place or the chaos result, the stage saved, and (traced) every
 // runner's state change. When the menu shows it starts the next race as a player would: a tap on the first stages,
-// the mode panel's classic or chaos button beyond them. Half a second after the end screen shows, it presses on.
+// the mode panel's classic or chaos button beyond them (a chaos mode asked for on a stage whose menu has no mode
+// panel is said once, and the stage's own race is played). In a race the Autopilot steers the player's runner with a
+// finger. Half a second after the end screen shows, it presses on.
 // An error the game logs (an exception out of a component among them) fails the run at the end of its frame: a game
 // that cannot build its track or start its race would otherwise wait for the time limit.
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +29,7 @@ class PlayerController;
 
 namespace app {
 
+class Autopilot;
 class HeadlessScreens;
 
 class RaceSession {
@@ -85,6 +89,10 @@ private:
     platform::Ref<PlayerController> _director;
 
     ErrorWatch* _errors;
+    // Steers the player's runner in a race; none with a script, which plays its own input.
+    std::unique_ptr<Autopilot> _autopilot;
+    // The chaos mode asked for below the stage that offers it has been reported.
+    bool _modeRefusalReported = false;
 };
 
 }  // namespace app

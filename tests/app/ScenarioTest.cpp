@@ -75,7 +75,9 @@ TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
     const Case cases[] = {
         {"first tutorial stage, from a fresh folder", {}, 0, "1"},
         {"second tutorial stage", {"--stage", "1"}, 1, "1"},
-        {"first stage with bots, which a bot wins", {"--stage", "2"}, 2, "4", true},
+        {"first stage with bots", {"--stage", "2"}, 2, ""},
+        // The chasing bots start on the first two pieces, the furthest 80 ahead of a track of 130.
+        {"ordinary stage that a bot wins", {"--stage", "9"}, 9, "2", true},
         {"ordinary stage", {"--stage", "4"}, 4, ""},
         {"mirrored stage: past the list", {"--stage", "12"}, 12, ""},
         {"eagle chase", {"--stage", "3", "--mode", "eagle"}, 3, ""},
@@ -107,6 +109,38 @@ TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
         EXPECT_EQ(Summary(run.out, "stage"), std::to_string(won ? c.stage + 1 : c.stage));
         EXPECT_EQ(run.out.find("stage saved:") != std::string::npos, won) << run.out;
     }
+}
+
+// The autopilot steers clear of the runners ahead, as a player would: on these stages and seeds a runner left to
+// run straight is held up by the bots it meets and finishes 4th or 6th.
+TEST(Scenario, TheAutopilotSteersToWinsOnOrdinaryStages) {
+    struct Case {
+        const char* stage;
+        const char* seed;
+    };
+    const Case cases[] = {{"3", "1"}, {"6", "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("stage ") + c.stage + ", seed " + c.seed);
+        TemporaryFolder data;
+        const ProgramResult run = RunProgram(
+            SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--seed", c.seed, "--stage", c.stage});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(After(run.out, "place: "), "1") << run.out;
+        EXPECT_EQ(StoredStage(data), std::stoi(c.stage) + 1);
+    }
+}
+
+// The menu of the first stages has no mode panel: a chaos mode asked for there is said so, and the stage's own race
+// is played.
+TEST(Scenario, AChaosModeBelowItsStagePlaysTheStagesRace) {
+    TemporaryFolder data;
+    const ProgramResult run = Play(data, {"--stage", "1", "--mode", "chick"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("mode chick: the menu offers it from stage 3 on; stage 1 plays its own race"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("race 1 starts: stage 1, mode normal"), std::string::npos) << run.out;
+    EXPECT_EQ(After(run.out, "place: "), "1") << run.out;
 }
 
 TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {
