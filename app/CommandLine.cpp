@@ -165,6 +165,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         spec->second.apply(result.play, value);
     }
+    // A chaos race starts from the menu's mode panel, which a script's taps cannot reach.
+    if (!result.play.input.empty() && result.play.mode != PlayOptions::Mode::Normal) {
+        throw CommandLineError("--mode " +
+                               std::string(result.play.mode == PlayOptions::Mode::Eagle ? "eagle" : "chick") +
+                               " cannot be used with --input: a script's taps start only the classic race");
+    }
     return result;
 }
 
@@ -180,7 +186,8 @@ std::string UsageText() {
            "  --stage N         start from stage index N (default: the stage the data folder has saved); such a run\n"
            "                    plays on a copy of the store, so the saved progress stays as it was\n"
            "  --keep-progress   with --stage, play on the store itself and keep what the run saves\n"
-           "  --mode MODE       normal, eagle or chick (default: normal)\n"
+           "  --mode MODE       normal, eagle or chick (default: normal); the chaos modes from stage 3 on, not with\n"
+           "                    --input\n"
            "  --max-seconds S   a race that has not ended after S virtual seconds fails the run (default: 600)\n"
            "  --input FILE      a script of input events by time, replacing the autopilot (format below)\n"
            "  --trace           one line per runner state change and per change of the ranks\n"

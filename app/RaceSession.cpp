@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/Autopilot.h"
 #include "app/StopSignal.h"
 #include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/director/PlayerController.h"
@@ -24,6 +25,9 @@ namespace {
 // How long the menu shows before the autopilot starts a race, and the end screen before it presses on.
 constexpr double kMenuPause = 0.5;
 constexpr double kEndScreenPause = 0.5;
+// The stage index from which the menu shows its mode panel (the classic and the chaos buttons); below it a tap
+// starts the stage's own race.
+constexpr int kModePanelStage = 3;
 
 // The widgets the autopilot clicks, as a player would.
 constexpr const char* kClassicButton = "UI/Menu/GameMode/Classic";
@@ -78,6 +82,7 @@ RaceSession::RaceSession(platform::Host& host, const PlayOptions& options, std::
     _director = _host.Scenes().FindObjectOfType<PlayerController>(true);
     _hook = _host.AddHook(
         platform::FramePhase::FrameEnd, [this] { OnFrameEnd(); }, "race session");
+    if (!script) _autopilot = std::make_unique<Autopilot>(host);
     if (script) {
         if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) input->Play(*script);
     }
@@ -121,6 +126,7 @@ void RaceSession::OnFrameEnd() {
     }
     Watch();
     if (_outcome == Outcome::Running) Drive();
+    if (_autopilot && _outcome == Outcome::Running) _autopilot->Steer();
 }
 
 void RaceSession::Watch() {
@@ -289,15 +295,23 @@ void RaceSession::Drive() {
 
 void RaceSession::StartRace() {
     GameController& game = *GameController::Instance();
-    const PlayMode mode = ModeOf(_options.mode);
+    PlayMode mode = ModeOf(_options.mode);
     // A tap that does not launch is tried again after the menu's pause.
     _menuSince = -1;
+    if (mode != PlayMode::normal && game.GetCurrentStage() < kModePanelStage) {
+        if (!_modeRefusalReported) {
+            _modeRefusalReported = true;
+            Report(fmt::format("mode {}: the menu offers it from stage {} on; stage {} plays its own race",
+                               ModeName(mode), kModePanelStage, game.GetCurrentStage()));
+        }
+        mode = PlayMode::normal;
+    }
     if (mode != PlayMode::normal) {
         // The mode panel's chaos button, as the random match starts it.
         game.LeaveDailyView();
         game.PlayChaosMode(mode);
         game.LaunchGame();
-    } else if (game.GetCurrentStage() > 2) {
+    } else if (game.GetCurrentStage() >= kModePanelStage) {
         ClickWidget(kClassicButton);
     } else if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) {
         input->Tap(glm::vec2(platform::Screen::Width() / 2.0f, platform::Screen::Height() / 2.0f));

@@ -6,12 +6,15 @@
 // when it changes, each runner crossing the finish with its race time, the place or the chaos result (a loss with
 // its cause), the end screen's texts, the stage saved, and (traced) the ranks and every runner's state change. When
 // the menu shows it starts the next race as a player would: a tap on the first stages, a click on the mode panel's
-// classic button beyond them (the chaos modes start as the random match starts them). Half a second after an end
-// screen shows, it clicks that screen's button to go on (once an input script has played all its events).
+// classic button beyond them (the chaos modes start as the random match starts them; a chaos mode asked for on a
+// stage whose menu has no mode panel is said once, and the stage's own race is played). In a race the Autopilot
+// steers the player's runner with a finger. Half a second after an end screen shows, it clicks that screen's button
+// to go on (once an input script has played all its events).
 // An error the game logs (an exception out of a component among them) fails the run at the end of its frame: a game
 // that cannot build its track or start its race would otherwise wait for the time limit.
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +31,8 @@ class PlayerController;
 class UiController;
 
 namespace app {
+
+class Autopilot;
 
 class RaceSession {
 public:
@@ -111,6 +116,10 @@ private:
     platform::Ref<PlayerController> _director;
 
     ErrorWatch* _errors;
+    // Steers the player's runner in a race; none with a script, which plays its own input.
+    std::unique_ptr<Autopilot> _autopilot;
+    // The chaos mode asked for below the stage that offers it has been reported.
+    bool _modeRefusalReported = false;
 };
 
 }  // namespace app

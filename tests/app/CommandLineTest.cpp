@@ -19,13 +19,13 @@ TEST(CommandLine, PlayOptions) {
 }
 
 TEST(CommandLine, RaceOptions) {
-    auto line = ParseCommandLine({"play", "--races", "3", "--stage=12", "--mode", "chick", "--max-seconds", "90",
-                                  "--input", "taps.json", "--trace"});
+    auto line =
+        ParseCommandLine({"play", "--races", "3", "--stage=12", "--mode", "chick", "--max-seconds", "90", "--trace"});
     EXPECT_EQ(line.play.races, 3);
     EXPECT_EQ(line.play.stage, 12);
     EXPECT_EQ(line.play.mode, PlayOptions::Mode::Chick);
     EXPECT_DOUBLE_EQ(line.play.maxSeconds, 90);
-    EXPECT_EQ(line.play.input, "taps.json");
+    EXPECT_EQ(ParseCommandLine({"play", "--input", "taps.json", "--mode", "normal"}).play.input, "taps.json");
     EXPECT_TRUE(line.play.trace);
     EXPECT_FALSE(line.play.keepProgress);
     EXPECT_EQ(ParseCommandLine({"play", "--mode", "eagle"}).play.mode, PlayOptions::Mode::Eagle);
@@ -104,6 +104,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
         {{"play", "--stage", "four"}, "--stage takes a number, not 'four'"},
         {{"play", "--stage", "2147483648"}, "--stage takes 0 to 2147483647, not '2147483648'"},
         {{"play", "--mode", "bird"}, "--mode takes normal, eagle or chick, not 'bird'"},
+        {{"play", "--mode", "eagle", "--input", "taps.json"}, "--mode eagle cannot be used with --input"},
+        {{"play", "--input=taps.json", "--mode=chick"}, "--mode chick cannot be used with --input"},
         {{"play", "--max-seconds", "0"}, "--max-seconds must be more than 0"},
         {{"play", "--max-seconds", "-1"}, "--max-seconds must be more than 0"},
         // A forgotten value does not swallow the next option.

@@ -81,7 +81,9 @@ TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
     const Case cases[] = {
         {"first tutorial stage, from a fresh folder", {}, 0, "1"},
         {"second tutorial stage", {"--stage", "1", "--keep-progress"}, 1, "1"},
-        {"first stage with bots, which a bot wins", {"--stage", "2", "--keep-progress"}, 2, "4", true},
+        {"first stage with bots", {"--stage", "2", "--keep-progress"}, 2, ""},
+        // The chasing bots start on the first two pieces, the furthest 80 ahead of a track of 130.
+        {"ordinary stage that a bot wins", {"--stage", "9", "--keep-progress"}, 9, "2", true},
         {"ordinary stage", {"--stage", "4", "--keep-progress"}, 4, ""},
         {"mirrored stage: past the list", {"--stage", "12", "--keep-progress"}, 12, ""},
         {"eagle chase", {"--stage", "3", "--keep-progress", "--mode", "eagle"}, 3, ""},
@@ -127,14 +129,14 @@ TEST(Scenario, EachKindOfStageIsRacedToItsEndAndItsStageSaved) {
     }
 }
 
-// Each chaos race starts its chicks and eagle from their spawns, on the tutorial stages (whose track has no pieces of
-// its own) as on the others: none ends within the eagle's three-second head start, as one would whose chicks still
-// stood at the last race's finish.
+// Each chaos race starts its chicks and eagle from their spawns: none ends within the eagle's three-second head start,
+// as one would whose chicks still stood at the last race's finish. (The menu offers the chaos modes from stage 3 on;
+// ChaosRepeat covers the stages whose track has no pieces of its own.)
 TEST(Scenario, ChaosRacesInARowEachStartFromTheSpawns) {
     const struct {
         const char* stage;
         const char* mode;
-    } cases[] = {{"0", "eagle"}, {"0", "chick"}, {"3", "eagle"}, {"3", "chick"}};
+    } cases[] = {{"3", "eagle"}, {"3", "chick"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("stage ") + c.stage + ", " + c.mode);
         TemporaryFolder data;
@@ -197,6 +199,38 @@ TEST(Scenario, AStoreThatCannotCommitFailsTheRunAndTheSummaryGivesWhatWasSaved) 
     EXPECT_EQ(StoredStage(data), 1);
 }
 
+// The autopilot steers clear of the runners ahead, as a player would: on these stages and seeds a runner left to
+// run straight is held up by the bots it meets and finishes 4th or 6th.
+TEST(Scenario, TheAutopilotSteersToWinsOnOrdinaryStages) {
+    struct Case {
+        const char* stage;
+        const char* seed;
+    };
+    const Case cases[] = {{"3", "1"}, {"6", "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("stage ") + c.stage + ", seed " + c.seed);
+        TemporaryFolder data;
+        const ProgramResult run = RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--seed",
+                                                               c.seed, "--stage", c.stage, "--keep-progress"});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(After(run.out, "place: "), "1") << run.out;
+        EXPECT_EQ(StoredStage(data), std::stoi(c.stage) + 1);
+    }
+}
+
+// The menu of the first stages has no mode panel: a chaos mode asked for there is said so, and the stage's own race
+// is played.
+TEST(Scenario, AChaosModeBelowItsStagePlaysTheStagesRace) {
+    TemporaryFolder data;
+    const ProgramResult run = Play(data, {"--stage", "1", "--mode", "chick"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("mode chick: the menu offers it from stage 3 on; stage 1 plays its own race"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("race 1 starts: stage 1, mode normal"), std::string::npos) << run.out;
+    EXPECT_EQ(After(run.out, "place: "), "1") << run.out;
+}
+
 TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {
     TemporaryFolder data;
     const ProgramResult run = Play(data, {"--races", "3"});
@@ -208,11 +242,18 @@ TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {
     EXPECT_EQ(Summary(run.out, "ended"), "3");
     EXPECT_EQ(Summary(run.out, "places").substr(0, 4), "1 1 ");
     EXPECT_EQ(Summary(run.out, "started"), "3");
-    EXPECT_EQ(Summary(run.out, "wins"), "2");
-    // Two first places and a third race from 2 to 11.
-    const double mean = std::stod(Summary(run.out, "mean place"));
-    EXPECT_GE(mean, 4 / 3.0);
-    EXPECT_LE(mean, 13 / 3.0);
+    // The wins and the mean are those of the places shown: two first places and a third race of any place.
+    std::istringstream places(Summary(run.out, "places"));
+    int wins = 0;
+    int total = 0;
+    int count = 0;
+    for (int place = 0; places >> place; ++count) {
+        total += place;
+        wins += place == 1 ? 1 : 0;
+    }
+    ASSERT_EQ(count, 3) << run.out;
+    EXPECT_EQ(Summary(run.out, "wins"), std::to_string(wins));
+    EXPECT_NEAR(std::stod(Summary(run.out, "mean place")), total / 3.0, 0.01);
     EXPECT_EQ(Summary(run.out, "best place"), "1");
     EXPECT_EQ(Summary(run.out, "time-outs"), "0");
 }

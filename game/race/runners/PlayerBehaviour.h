@@ -133,6 +133,8 @@ public:
     // Between the finish (or the end of a chaos race) and the next start.
     bool IsWinning() const { return _winning; }
     bool IsEagle() const { return _isEagle; }
+    // The layers its rays take for ground: what a player reads of the track as surfaces to run on.
+    uint32_t GroundLayerMask() const { return _groundLayer; }
     platform::SceneObject* CurrentSkin() const { return _currentSkinGo.Get(); }
 
     // Raised with the runner's position when an eagle catches this chick.
