@@ -264,6 +264,16 @@ TEST_F(DataLoaderTest, AMapAnswersFromItsFileThenFromTheCacheButNotWhenStale) {
 
     HoldClockAt(3h);
     EXPECT_EQ(Await(load()).error, "SETUP NO INTERNET") << "a stale map does not answer";
+
+    // A back-office map from the object under dataKey, stored in place of the stale one.
+    OpenMember();
+    AnswerAt(kAdminRoute, R"({"status":1,"data":{"products":{"k3":{"id":"three"}}}})");
+    auto fromNetwork = Await(DataLoader::GetMap<Item>(kAdminRoute, "products", nullptr, "MAP", true, {}, true));
+    ASSERT_TRUE(fromNetwork.value) << fromNetwork.error.value_or("");
+    EXPECT_EQ(fromNetwork.value->at("k3")->Id, "three");
+    auto stored = DataCache::GetDictionary<Item>("MAP");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), 1u);
 }
 
 }  // namespace
