@@ -61,7 +61,7 @@ struct SkillWorld : GameWorld {
     // The menu's skill popup with one row, started once the keys are stored.
     SubPopupSkillController& Popup(int keys) {
         platform::KeyValueStore::Current().SetInt("SkillFreeKeys", keys);
-        SceneObject& object = At("UI").CreateChild("PopupSkill");
+        SceneObject& object = At("UI").CreateChild("TestPopupSkill");
         object.SetActive(false);
         Path(object, "MiddlePart/Skills/Tips").AddComponent<platform::Text>();
         Path(object, "BottomPart/BtnUsing/Text").AddComponent<platform::Text>();
@@ -80,7 +80,7 @@ struct SkillWorld : GameWorld {
     }
 
     NewSubPopupSkillController& VideoPopup() {
-        SceneObject& object = At("UI").CreateChild("PopupVideoSkill");
+        SceneObject& object = At("UI").CreateChild("TestPopupVideoSkill");
         object.SetActive(false);
         Path(object, "BottomPart/BtnUsing/Text").AddComponent<platform::Text>();
         for (const char* button : {"BottomPart/BtnVideo", "BottomPart/BtnExit"}) {
@@ -109,7 +109,7 @@ TEST(SkillPopup, ThreeKeysBuyATimedUseAndAreSpent) {
     SceneObject& root = popup.Object();
     EXPECT_TRUE(world.ShownIn(root, "BottomPart/BtnFree"));
     EXPECT_FALSE(world.ShownIn(root, "BottomPart/BtnVideo"));
-    EXPECT_EQ(world.TextAt("UI/PopupSkill/MiddlePart/Skills/Tips"),
+    EXPECT_EQ(world.TextAt("UI/TestPopupSkill/MiddlePart/Skills/Tips"),
               "注：经典挑战获得三次第一名可进行变身（<color=red>3/3</color>）");
     EXPECT_TRUE(world.ShownIn(root, "TopPart/Keys/K2/On"));
 
@@ -126,7 +126,7 @@ TEST(SkillPopup, ThreeKeysBuyATimedUseAndAreSpent) {
     world.host().StepSeconds(60.5);
     EXPECT_TRUE(world.ShownIn(root, "BottomPart/BtnUsing"));
     EXPECT_FALSE(world.ShownIn(root, "BottomPart/BtnFree"));
-    EXPECT_EQ(world.TextAt("UI/PopupSkill/BottomPart/BtnUsing/Text"), "03:59");
+    EXPECT_EQ(world.TextAt("UI/TestPopupSkill/BottomPart/BtnUsing/Text"), "03:59");
     world.host().StepSeconds(240);
     EXPECT_FALSE(SkillWorld::Manager().IsUsingSkill);
     EXPECT_FALSE(world.ShownIn(root, "BottomPart/BtnUsing")) << "the end of the use refreshes the open popup";
@@ -175,7 +175,7 @@ TEST(SkillRows, AnUpgradeIsPaidAndRaisesTheLevelOrIsRefusedWhole) {
     const int32_t first = manager.UpgradeLevelCost(CommonSkillsEnum::SizeIncrease);
     ASSERT_GT(first, 0);
     ASSERT_LE(first, 500);
-    const std::string row = "UI/PopupSkill/MiddlePart/Skills/Size/";
+    const std::string row = "UI/TestPopupSkill/MiddlePart/Skills/Size/";
     ASSERT_TRUE(world.Click(row + "BtnUpgrade"));
     EXPECT_EQ(world.Coins(), 500 - first);
     EXPECT_EQ(manager.CurrentLevel(CommonSkillsEnum::SizeIncrease), 1);
@@ -198,10 +198,10 @@ TEST(SkillRows, AtMaxLevelTheRowShowsItsLastValueAndSellsNothing) {
     SubPopupSkillController& popup = world.Popup(0);
     popup.Show();
     CoinsController::Instance()->AddCoins(100000);
-    const std::string row = "UI/PopupSkill/MiddlePart/Skills/Size/";
+    const std::string row = "UI/TestPopupSkill/MiddlePart/Skills/Size/";
     EXPECT_TRUE(world.Shown(row + "BtnMaxLevel"));
     EXPECT_FALSE(world.Shown(row + "BtnUpgrade"));
-    SkillItem* item = world.At("UI/PopupSkill/MiddlePart/Skills/Size").GetComponent<SkillItem>();
+    SkillItem* item = world.At("UI/TestPopupSkill/MiddlePart/Skills/Size").GetComponent<SkillItem>();
     item->OnClick();
     EXPECT_EQ(world.Coins(), 100000);
     EXPECT_EQ(SkillWorld::Manager().CurrentLevel(CommonSkillsEnum::SizeIncrease), levels);
@@ -210,8 +210,6 @@ TEST(SkillRows, AtMaxLevelTheRowShowsItsLastValueAndSellsNothing) {
 TEST(VideoSkillPopup, TheExitShowsAfterTwoSecondsAndTheAdvertTransformsForOneRace) {
     SkillWorld world;
     NewSubPopupSkillController& popup = world.VideoPopup();
-    RaceSeam<GameSkillTry> seam;
-    ASSERT_EQ(seam.Get(), &popup) << "the game flow finds it to end the transform at a race's end";
     EXPECT_TRUE(popup.HasVideoUse());
     int exits = 0;
     popup.Show([&] { ++exits; });
@@ -241,6 +239,29 @@ TEST(VideoSkillPopup, TheRacesEndLeavesATimedUseRunning) {
     SkillWorld::Manager().StartUseSkill([] {});
     popup.LoseSkill();
     EXPECT_TRUE(SkillWorld::Manager().IsUsingSkill);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkillScene, TheGameSceneHoldsBothPopupsWithARowPerSkill) {
+    SkillWorld world;
+    world.host().StepFrames(1);
+    SubPopupSkillController* popup = SubPopupSkillController::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(NewSubPopupSkillController::Instance(), nullptr);
+    RaceSeam<GameSkillTry> seam;
+    EXPECT_EQ(seam.Get(), NewSubPopupSkillController::Instance()) << "the game flow ends its transform at a race's end";
+    EXPECT_NE(CommonSkillManager::TryInstance(), nullptr) << "the popups made the manager the race asks";
+    EXPECT_FALSE(popup->IsVisible());
+    popup->Show();
+    for (const char* skill : {"SizeIncrease", "MoveSpeed"}) {
+        const std::string row = std::string("UI/PopupSkill/MiddlePart/Skills/") + skill + "/";
+        EXPECT_EQ(world.TextAt(row + "Level/LevelValue"), "1") << skill;
+        EXPECT_EQ(world.TextAt(row + "BtnUpgrade/Cost"), "200") << skill;
+        EXPECT_NE(world.TextAt(row + "LevelValue/TextRight").find('%'), std::string::npos) << skill;
+    }
 }
 
 }  // namespace
