@@ -1,9 +1,12 @@
 #include "marketing/AnalyticsCenter.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/engine/MainThreadExecutor.h"
 #include "core/log/ZorbelLog.h"
@@ -22,11 +25,23 @@ using ProviderCall = std::function<void(IAnalyticsProvider&)>;
 
 constexpr double kCentreCheckSeconds = 0.2;
 constexpr double kProviderCheckSeconds = 0.05;
+// Calls that may wait for the centre at once. Only the service test scenes create it, so in a game run every call
+// waits for good: past this many the oldest waiting call is dropped, and a long run keeps its memory.
+constexpr size_t kMaxWaiting = 64;
+
+struct Waiting {
+    AnalyticsCenter::ProviderList kinds;
+    ProviderCall call;
+};
 
 // The centre of the current run: a new run starts without one.
 struct Centre {
     bool exists = false;
     std::map<PROVIDERS, std::shared_ptr<IAnalyticsProvider>> providers;
+    // Calls made before the centre exists, in order, and whether a routine checks for the centre on their behalf.
+    std::deque<Waiting> waiting;
+    bool checking = false;
+    bool droppedSaid = false;
 };
 
 Centre& State() {
@@ -54,8 +69,8 @@ platform::Routine CallWhenReady(std::shared_ptr<IAnalyticsProvider> provider, Pr
     call(*provider);
 }
 
-platform::Routine Dispatch(AnalyticsCenter::ProviderList kinds, ProviderCall call) {
-    while (!AnalyticsCenter::Exists()) co_await platform::WaitRealSeconds(kCentreCheckSeconds);
+// Hands the call to each registered provider of the kinds, once that provider is ready.
+void Dispatch(const AnalyticsCenter::ProviderList& kinds, const ProviderCall& call) {
     for (PROVIDERS kind : kinds) {
         const auto& providers = State().providers;
         auto found = providers.find(kind);
@@ -64,9 +79,42 @@ platform::Routine Dispatch(AnalyticsCenter::ProviderList kinds, ProviderCall cal
     }
 }
 
+platform::Routine DispatchNextFrame(AnalyticsCenter::ProviderList kinds, ProviderCall call) {
+    Dispatch(kinds, call);
+    co_return;
+}
+
+// One routine checks for the centre for every waiting call, and hands them on in order once it exists.
+platform::Routine AwaitCentre() {
+    while (!AnalyticsCenter::Exists()) co_await platform::WaitRealSeconds(kCentreCheckSeconds);
+    Centre& centre = State();
+    std::deque<Waiting> waiting = std::move(centre.waiting);
+    centre.waiting.clear();
+    centre.checking = false;
+    for (const Waiting& one : waiting) Dispatch(one.kinds, one.call);
+}
+
 void Fan(const std::optional<AnalyticsCenter::ProviderList>& providers, ProviderCall call) {
-    MainThreadExecutor::ExecuteRoutine(
-        Dispatch(Expand(providers.value_or(AnalyticsCenter::ProviderList{})), std::move(call)));
+    AnalyticsCenter::ProviderList kinds = Expand(providers.value_or(AnalyticsCenter::ProviderList{}));
+    Centre& centre = State();
+    if (centre.exists) {
+        MainThreadExecutor::ExecuteRoutine(DispatchNextFrame(std::move(kinds), std::move(call)));
+        return;
+    }
+    if (centre.waiting.size() >= kMaxWaiting) {
+        centre.waiting.pop_front();
+        if (!centre.droppedSaid) {
+            centre.droppedSaid = true;
+            ZorbelLog::LogWarning(
+                LogSource::Analytics,
+                fmt::format("No analytics centre: more than {} calls wait, the oldest are dropped", kMaxWaiting));
+        }
+    }
+    centre.waiting.push_back({std::move(kinds), std::move(call)});
+    if (!centre.checking) {
+        centre.checking = true;
+        MainThreadExecutor::ExecuteRoutine(AwaitCentre());
+    }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The single entry through which the game reports analytics events and user properties. A caller names the kinds of
-// provider that should receive a call; the call waits until the centre exists (Init; until then it checks every
-// 0.2 s) and each named provider is ready, then reaches every registered provider of those kinds. Every operation is
-// fire and forget: nothing is reported back, and a call for a kind nobody registered reaches nobody.
+// provider that should receive a call; the call waits until the centre exists (Init; until then one routine checks
+// every 0.2 s for all waiting calls, of which the newest 64 are kept) and each named provider is ready, then reaches
+// every registered provider of those kinds. Every operation is fire and forget: nothing is reported back, and a call
+// for a kind nobody registered reaches nobody.
 //
 // The waiting and the provider calls run as routines of the main-thread executor, so a call made now reaches a ready
 // provider in the next frame at the earliest. The centre belongs to one run of the game (one host).

@@ -1,5 +1,7 @@
 #include "platform/scene/Transform.h"
 
+#include <atomic>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/SceneObject.h"
@@ -16,29 +18,58 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
+uint64_t Transform::NextVersion() {
+    // One count for every transform of the process, so that no two states of a chain ever share a number.
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+const Transform::WorldCache& Transform::Cached() const {
     const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    const WorldCache* above = parent ? &parent->Cached() : nullptr;
+    const uint64_t parentVersion = above ? above->version : 0;
+    if (_world.version != 0 && _world.localVersion == _localVersion && _world.parent == parent &&
+        _world.parentVersion == parentVersion) {
+        return _world;
+    }
+    _world.matrix = above ? above->matrix * LocalMatrix() : LocalMatrix();
+    _world.rotation = above ? above->rotation * _localRotation : _localRotation;
+    _world.version = NextVersion();
+    _world.localVersion = _localVersion;
+    _world.parent = parent;
+    _world.parentVersion = parentVersion;
+    _world.hasInverse = false;
+    return _world;
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    const WorldCache& world = Cached();
+    if (!world.hasInverse) {
+        _world.inverse = glm::inverse(world.matrix);
+        _world.hasInverse = true;
+    }
+    return _world.inverse;
 }
 
 glm::vec3 Transform::Position() const {
     const Transform* parent = Parent();
-    return parent ? glm::vec3(parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f)) : _localPosition;
+    return parent ? glm::vec3(parent->Cached().matrix * glm::vec4(_localPosition, 1.0f)) : _localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = Parent();
     _localPosition = parent ? glm::vec3(parent->WorldToLocalMatrix() * glm::vec4(position, 1.0f)) : position;
+    Touch();
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * _localRotation : _localRotation;
+    return Cached().rotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = Parent();
     _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    Touch();
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -100,6 +131,7 @@ void Transform::RestoreWorld(const World& world) {
     }
     const glm::mat3 unrotated = glm::transpose(glm::mat3_cast(_localRotation)) * local;
     _localScale = {unrotated[0][0], unrotated[1][1], unrotated[2][2]};
+    Touch();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // World rotation is the product of the local rotations up the chain, whatever the scales. Every scene object has
 // exactly one, reached with SceneObject::GetTransform(); the hierarchy itself lives on SceneObject.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -26,13 +27,25 @@ public:
     Transform* Parent() const;
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _localPosition = position;
+        Touch();
+    }
     const glm::quat& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        _localRotation = glm::normalize(rotation);
+        Touch();
+    }
     glm::vec3 LocalEulerAngles() const { return Orientation::ToEuler(_localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = Orientation::FromEuler(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) {
+        _localRotation = Orientation::FromEuler(degrees);
+        Touch();
+    }
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        _localScale = scale;
+        Touch();
+    }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
@@ -44,8 +57,8 @@ public:
     glm::vec3 LossyScale() const;
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    glm::mat4 LocalToWorldMatrix() const { return Cached().matrix; }
+    glm::mat4 WorldToLocalMatrix() const;
 
     glm::vec3 Forward() const { return Rotation() * Orientation::kForward; }
     glm::vec3 Right() const { return Rotation() * Orientation::kRight; }
@@ -74,10 +87,30 @@ private:
     // After a parent change: the local values that give back the captured world pose.
     void RestoreWorld(const World& world);
 
+    // The world values as last worked out, and what they were worked out from: this transform's local values (by
+    // their version) and the parent's world values (by theirs). Reading an unchanged chain checks the versions up to
+    // the root instead of multiplying the matrices again; the values are the very ones a fresh computation gives,
+    // since each is made by the same operations in the same order.
+    struct WorldCache {
+        glm::mat4 matrix{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        uint64_t version = 0;       // a new number each time the values are worked out; 0: never
+        uint64_t localVersion = 0;  // _localVersion they were made from
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;  // the parent's WorldCache::version they were made from
+        glm::mat4 inverse{1.0f};     // of matrix, once asked for
+        bool hasInverse = false;
+    };
+    const WorldCache& Cached() const;
+    void Touch() { _localVersion = NextVersion(); }
+    static uint64_t NextVersion();
+
     SceneObject& _owner;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    uint64_t _localVersion = NextVersion();
+    mutable WorldCache _world;
 };
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 // registered, and an empty list sends nothing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/log/Log.h"
 #include "tests/marketing/AnalyticsSupport.h"
 
@@ -31,6 +34,24 @@ TEST_F(AnalyticsTest, EventsWaitForTheCentreAndThenReachEveryGamePlayProvider) {
         EXPECT_TRUE(provider->Find("click on daily")->parameters.empty()) << "no map counts as an empty one";
     }
     EXPECT_TRUE(amplitude.events.empty());
+}
+
+// Without a centre every call waits, so a long run that never creates one keeps only the newest calls, in order, and
+// one routine checking for the centre.
+TEST_F(AnalyticsTest, CallsWaitingForTheCentreAreBoundedKeptInOrderAndCheckedByOneRoutine) {
+    auto& provider = Provider(PROVIDERS::GAME_ANALYTICS);
+    platform::LogCapture log;
+    for (int i = 0; i < 100; ++i) AnalyticsCenter::SendGamePlayEvent("event " + std::to_string(i), 1);
+    host().StepSeconds(1);
+    EXPECT_LE(host().Scenes().Routines().RunningCount(), 1u) << "one wait for the centre, whatever the number of calls";
+    EXPECT_EQ(log.CountLevel(platform::LogLevel::Warning), 1u) << "the first dropped call says so, once";
+
+    AnalyticsCenter::Init();
+    host().StepSeconds(0.3);
+    const std::vector<std::string> keys = provider.Keys();
+    ASSERT_EQ(keys.size(), 64u);
+    EXPECT_EQ(keys.front(), "event 36");
+    EXPECT_EQ(keys.back(), "event 99");
 }
 
 TEST_F(AnalyticsTest, AProviderThatIsNotReadyGetsTheEventOnceItIs) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <utility>
+
+#include <functional>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/loop/Host.h"
@@ -169,6 +175,65 @@ TEST_F(TransformTest, WorldValuesComposeDownTheHierarchy) {
         EXPECT_TRUE(Near(t.TransformPoint({0, 0, 0}), c.worldPosition)) << c.what;
         EXPECT_TRUE(Near(t.InverseTransformPoint(t.TransformPoint({1, 2, 3})), {1, 2, 3})) << c.what;
         parent.DestroyImmediate();
+    }
+}
+
+// World values are kept between reads; every change anywhere up the chain, and a new parent, must show in the next
+// read exactly as a fresh product of the local matrices gives it.
+TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChainExactly) {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& middle = root.CreateChild("middle");
+    SceneObject& leaf = middle.CreateChild("leaf");
+    SceneObject& other = SceneObject::Create("other");
+    other.GetTransform().SetLocalPosition({-4, 0, 9});
+    leaf.GetTransform().SetLocalPosition({0, 1, 2});
+    auto fresh = [&](const SceneObject& object) {
+        glm::mat4 world(1.0f);
+        std::vector<const SceneObject*> chain;
+        for (const SceneObject* link = &object; link; link = link->Parent()) chain.push_back(link);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            world = it == chain.rbegin() ? (*it)->GetTransform().LocalMatrix()
+                                         : world * (*it)->GetTransform().LocalMatrix();
+        }
+        return world;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing yet", [] {}},
+        {"the root moves",
+         [&] {
+             root.GetTransform().SetLocalPosition({3, 0, 1});
+         }},
+        {"the middle turns",
+         [&] {
+             middle.GetTransform().SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"the middle grows",
+         [&] {
+             middle.GetTransform().SetLocalScale({2, 2, -1});
+         }},
+        {"the root is placed in the world",
+         [&] {
+             root.GetTransform().SetPosition({0, 5, 0});
+         }},
+        {"the root turns in the world",
+         [&] {
+             root.GetTransform().SetEulerAngles({10, 0, 30});
+         }},
+        {"the leaf moves to another parent", [&] { leaf.SetParent(&other, false); }},
+        {"its new parent moves",
+         [&] {
+             other.GetTransform().Translate({1, 1, 1});
+         }},
+        {"the leaf comes back keeping its place", [&] { leaf.SetParent(&middle); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        (void)leaf.GetTransform().Position();  // a read before the change, so a stale value would be kept
+        change();
+        EXPECT_EQ(leaf.GetTransform().LocalToWorldMatrix(), fresh(leaf));
+        EXPECT_EQ(leaf.GetTransform().Position(), glm::vec3(fresh(leaf)[3]));
+        EXPECT_TRUE(SameRotation(leaf.GetTransform().Rotation(),
+                                 leaf.Parent()->GetTransform().Rotation() * leaf.GetTransform().LocalRotation()));
     }
 }
 
