@@ -138,6 +138,11 @@ void RaceSession::Watch() {
         _ranks.clear();
         _place = 0;
         _finished.clear();
+        // The track is built before its race starts: its finish lines are found once a race.
+        _finishLines.clear();
+        for (FinishLineBehaviour* line : _host.Scenes().FindObjectsOfType<FinishLineBehaviour>()) {
+            _finishLines.emplace_back(line);
+        }
         _raceStart = now;
         _endReported = false;
         Report(fmt::format("race {} starts: stage {}, mode {}", _racesStarted, game.GetCurrentStage(),
@@ -216,7 +221,9 @@ void RaceSession::WatchPlace() {
 
 // The finish line keeps who crossed in this race, in order; each one is reported once with its race time.
 void RaceSession::WatchFinishLines() {
-    for (const FinishLineBehaviour* line : _host.Scenes().FindObjectsOfType<FinishLineBehaviour>()) {
+    for (const platform::Ref<FinishLineBehaviour>& found : _finishLines) {
+        const FinishLineBehaviour* line = found.Get();
+        if (!line) continue;
         for (const auto& crossed : line->ListAllBehavoiour) {
             const PlayerBehaviour* runner = crossed.Get();
             if (!runner || std::find(_finished.begin(), _finished.end(), runner) != _finished.end()) continue;

@@ -26,6 +26,7 @@
 #include "platform/loop/Host.h"
 #include "platform/scene/Ref.h"
 
+class FinishLineBehaviour;
 class PlayerBehaviour;
 class PlayerController;
 class UiController;
@@ -106,6 +107,7 @@ private:
     int _timeOuts = 0;
     // The runners reported across the finish line in this race.
     std::vector<const PlayerBehaviour*> _finished;
+    std::vector<platform::Ref<FinishLineBehaviour>> _finishLines;  // the current race's, found as it starts
     std::vector<std::string> _results;
     // The scene's runners (the chaos ones included, while inactive), found once: the scene's cast does not change.
     struct Watched {
