@@ -91,13 +91,8 @@ int Play(const PlayOptions& options, const std::string& commandLine) {
     settings.logToFile = false;
     RunLog log(dataDir / platform::Runtime::kLogFile, *settings.seed, commandLine);
 
-    std::unique_ptr<GameRun> run;
-    try {
-        run = std::make_unique<GameRun>(std::move(settings), std::move(profile), options);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "skydash: cannot start: %s\n", e.what());
-        return 1;
-    }
+    std::unique_ptr<GameRun> run = GameRun::StartOrReport(std::move(settings), std::move(profile), options);
+    if (!run) return 1;
     platform::Host& host = run->Host();
     RunLog::Follow(host);
     std::printf("start: seed %llu, data %s%s\n", static_cast<unsigned long long>(run->Runtime().Seed()),

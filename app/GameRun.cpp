@@ -1,5 +1,8 @@
 #include "app/GameRun.h"
 
+#include <cstdio>
+#include <exception>
+
 #include "core/engine/MainThreadExecutor.h"
 #include "game/race/economy/ClockSettings.h"
 #include "game/race/flow/GameController.h"
@@ -47,6 +50,16 @@ GameRun::~GameRun() {
     _installed.reset();
     _channel.reset();
     _runtime.reset();
+}
+
+std::unique_ptr<GameRun> GameRun::StartOrReport(platform::RuntimeSettings settings, platform::DeviceProfile profile,
+                                                const PlayOptions& options) {
+    try {
+        return std::make_unique<GameRun>(std::move(settings), std::move(profile), options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "skydash: cannot start: %s\n", e.what());
+        return nullptr;
+    }
 }
 
 }  // namespace app

@@ -23,6 +23,9 @@ public:
 
     // Throws when the runtime cannot start (an unusable data folder) or the scenes cannot load.
     GameRun(platform::RuntimeSettings settings, platform::DeviceProfile profile, const PlayOptions& options);
+    // The same, or null once it has said why on stderr ("skydash: cannot start: ...").
+    static std::unique_ptr<GameRun> StartOrReport(platform::RuntimeSettings settings, platform::DeviceProfile profile,
+                                                  const PlayOptions& options);
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;

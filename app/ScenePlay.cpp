@@ -169,13 +169,8 @@ int PlayScene(const PlayOptions& options, platform::RuntimeSettings settings, pl
     const auto wallStart = std::chrono::steady_clock::now();
     const std::filesystem::path dataDir = settings.dataDir;
     LogLines lines;
-    std::unique_ptr<GameRun> run;
-    try {
-        run = std::make_unique<GameRun>(std::move(settings), std::move(profile), options);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "skydash: cannot start: %s\n", e.what());
-        return 1;
-    }
+    std::unique_ptr<GameRun> run = GameRun::StartOrReport(std::move(settings), std::move(profile), options);
+    if (!run) return 1;
     platform::Host& host = run->Host();
     std::printf("start: seed %llu, data %s\n", static_cast<unsigned long long>(run->Runtime().Seed()),
                 dataDir.string().c_str());

@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "app/RaceSession.h"
-#include "bench/support/BootedRun.h"
 #include "bench/support/Timing.h"
 #include "game/race/flow/GameController.h"
 #include "platform/loop/Host.h"
 #include "platform/physics/BulletScene.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "tests/support/BootedRun.h"
 
 namespace {
 
@@ -300,7 +300,7 @@ double Replay(const Recording& recording) {
 }
 
 void BM_RaceAgainstBarePhysics(benchmark::State& state, int stage, app::PlayOptions::Mode mode) {
-    const app::PlayOptions options = bench::RaceOptions(stage, mode);
+    const app::PlayOptions options = platform::testing::RaceOptions(stage, mode);
     double game = 0;
     double bare = 0;
     double steps = 0;
@@ -309,10 +309,10 @@ void BM_RaceAgainstBarePhysics(benchmark::State& state, int stage, app::PlayOpti
     double objects = 0;
     double moving = 0;
     for (auto _ : state) {
-        bench::BootedRun run(options);
+        platform::testing::BootedRun run(options);
         platform::Host& host = run.Host();
         Recording recording;
-        app::RaceSession session(host, options, bench::Discard(), nullptr, &run.Errors());
+        app::RaceSession session(host, options, platform::testing::Discard(), nullptr, &run.Errors());
         double seconds = 0;
         {
             Recorder recorder(host, recording);

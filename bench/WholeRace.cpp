@@ -23,18 +23,18 @@
 
 #include "app/CommandLine.h"
 #include "app/RaceSession.h"
-#include "bench/support/BootedRun.h"
 #include "bench/support/Timing.h"
+#include "tests/support/BootedRun.h"
 
 namespace {
 
 constexpr int kStage = 4;
 
-using bench::BootedRun;
-using bench::Discard;
+using platform::testing::BootedRun;
+using platform::testing::Discard;
 
 app::PlayOptions OptionsFor(app::PlayOptions::Mode mode) {
-    return bench::RaceOptions(kStage, mode);
+    return platform::testing::RaceOptions(kStage, mode);
 }
 
 // Wall seconds per frame of the "Game" scene left on its menu (no session, no race), from a long enough run to be

@@ -10,17 +10,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/GameRun.h"
 #include "game/race/flow/GameController.h"
 #include "game/screens/flow/UiController.h"
-#include "platform/android/DeviceProfile.h"
-#include "platform/files/ContentFolder.h"
 #include "platform/loop/Host.h"
-#include "platform/net/ScriptedHttpClient.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/BootedRun.h"
 
 namespace {
 
@@ -38,19 +33,8 @@ bool StepUntil(platform::Host& host, double seconds, F&& done) {
 TEST(ChaosRepeat, RacesInARowOnATrackWithoutPiecesEachStartFromTheSpawns) {
     for (const PlayMode mode : {PlayMode::chaos_Eagle, PlayMode::chaos_Chick}) {
         SCOPED_TRACE(mode == PlayMode::chaos_Eagle ? "eagle" : "chick");
-        platform::testing::TemporaryFolder folder;
-        app::PlayOptions options;
-        options.seed = 1;
-        options.stage = 0;
-        platform::RuntimeSettings settings;
-        settings.dataDir = folder.Path();
-        settings.seed = options.seed;
-        settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));
-        settings.http = std::make_shared<platform::ScriptedHttpClient>();
-        app::GameRun run(std::move(settings),
-                         platform::LoadDeviceProfile(platform::ContentFolder::Locate().Resolve(
-                             std::string(platform::DeviceProfile::kDefaultFile))),
-                         options);
+        const app::PlayOptions options = platform::testing::RaceOptions(0, app::PlayOptions::Mode::Normal);
+        platform::testing::BootedRun run(options);
         platform::Host& host = run.Host();
         GameController* game = GameController::Instance();
         const UiController* screens = host.Scenes().FindObjectOfType<UiController>(true);

@@ -8,28 +8,19 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/GameRun.h"
 #include "app/RaceSession.h"
 #include "game/race/director/PlayerController.h"
 #include "game/race/flow/GameController.h"
 #include "game/race/runners/PlayerBehaviour.h"
-#include "platform/android/DeviceProfile.h"
-#include "platform/files/ContentFolder.h"
 #include "platform/loop/Host.h"
-#include "platform/net/ScriptedHttpClient.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/BootedRun.h"
 
 namespace {
 
-using platform::testing::TemporaryFolder;
-
-std::FILE* Discard() {
-    static std::FILE* const sink = std::fopen("/dev/null", "w");
-    return sink;
-}
+using platform::testing::Discard;
 
 // How far the camera kept behind (z) and above (y) the player's runner, at its closest, over every physics step from
 // the menu through the race and the glide that follows its end, to the menu again.
@@ -40,21 +31,8 @@ struct Margins {
 };
 
 Margins WatchOneRace(int stage, app::PlayOptions::Mode mode) {
-    TemporaryFolder folder;
-    app::PlayOptions options;
-    options.seed = 1;
-    options.stage = stage;
-    options.races = 1;
-    options.mode = mode;
-    platform::RuntimeSettings settings;
-    settings.dataDir = folder.Path();
-    settings.seed = options.seed;
-    settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));
-    settings.http = std::make_shared<platform::ScriptedHttpClient>();
-    app::GameRun run(std::move(settings),
-                     platform::LoadDeviceProfile(
-                         platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile))),
-                     options);
+    const app::PlayOptions options = platform::testing::RaceOptions(stage, mode);
+    platform::testing::BootedRun run(options);
     platform::Host& host = run.Host();
     // The runner the camera follows is the director's player of the mode (the eagle's runner in the eagle mode).
     PlayerController* director = host.Scenes().FindObjectOfType<PlayerController>(true);

@@ -19,17 +19,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/GameRun.h"
 #include "app/RaceSession.h"
 #include "game/race/flow/GameController.h"
 #include "game/race/runners/PlayerBehaviour.h"
-#include "platform/android/DeviceProfile.h"
-#include "platform/files/ContentFolder.h"
 #include "platform/loop/Host.h"
-#include "platform/net/ScriptedHttpClient.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/BootedRun.h"
 
 namespace {
 
@@ -66,20 +61,8 @@ private:
 
 // The lines of one race: a line per physics step while the race runs, then the race's results.
 std::vector<std::string> TraceRace(const RaceKind& race) {
-    platform::testing::TemporaryFolder folder;
-    app::PlayOptions options;
-    options.seed = 1;
-    options.stage = race.stage;
-    options.mode = race.mode;
-    options.races = 1;
-    platform::RuntimeSettings settings;
-    settings.dataDir = folder.Path();
-    settings.seed = options.seed;
-    settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));  // 2026-07-01 UTC
-    settings.http = std::make_shared<platform::ScriptedHttpClient>();
-    const platform::DeviceProfile profile = platform::LoadDeviceProfile(
-        platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile)));
-    app::GameRun run(settings, profile, options);
+    app::PlayOptions options = platform::testing::RaceOptions(race.stage, race.mode);
+    platform::testing::BootedRun run(options);
     platform::Host& host = run.Host();
 
     std::vector<PlayerBehaviour*> runners = host.Scenes().FindObjectsOfType<PlayerBehaviour>(true);
@@ -96,11 +79,9 @@ std::vector<std::string> TraceRace(const RaceKind& race) {
         }
         lines.push_back(fmt::format("{} {:016x}", step++, digest.Value()));
     });
-    std::FILE* sink = std::fopen("/dev/null", "w");
-    app::RaceSession session(host, options, sink, nullptr, &run.Errors());
+    app::RaceSession session(host, options, platform::testing::Discard(), nullptr, &run.Errors());
     const app::RaceSession::Outcome outcome = session.Run(std::nullopt, std::nullopt);
     host.RemoveHook(hook);
-    std::fclose(sink);
     EXPECT_EQ(outcome, app::RaceSession::Outcome::Done) << race.name;
     std::string results = "results";
     for (const std::string& result : session.Results()) results += " " + result;

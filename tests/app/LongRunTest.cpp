@@ -11,15 +11,10 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/GameRun.h"
 #include "app/RaceSession.h"
-#include "platform/android/DeviceProfile.h"
-#include "platform/files/ContentFolder.h"
 #include "platform/loop/Host.h"
-#include "platform/net/ScriptedHttpClient.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/BootedRun.h"
 
 namespace {
 
@@ -38,24 +33,12 @@ struct Sample {
 };
 
 TEST(LongRun, FiftyRacesLeaveNoRoutinesBehindAndTheMemoryFlat) {
-    platform::testing::TemporaryFolder folder;
-    app::PlayOptions options;
-    options.seed = 1;
-    options.stage = 3;
-    options.mode = app::PlayOptions::Mode::Eagle;  // short races that leave the stage where it is
+    // Eagle races are short and leave the stage where it is.
+    app::PlayOptions options = platform::testing::RaceOptions(3, app::PlayOptions::Mode::Eagle);
     options.races = 50;
-    platform::RuntimeSettings settings;
-    settings.dataDir = folder.Path();
-    settings.seed = options.seed;
-    settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));
-    settings.http = std::make_shared<platform::ScriptedHttpClient>();
-    app::GameRun run(std::move(settings),
-                     platform::LoadDeviceProfile(
-                         platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile))),
-                     options);
+    platform::testing::BootedRun run(options);
     platform::Host& host = run.Host();
-    std::FILE* sink = std::fopen("/dev/null", "w");
-    app::RaceSession session(host, options, sink, nullptr, &run.Errors());
+    app::RaceSession session(host, options, platform::testing::Discard(), nullptr, &run.Errors());
     Sample after1;
     Sample after10;
     Sample after50;
@@ -69,16 +52,14 @@ TEST(LongRun, FiftyRacesLeaveNoRoutinesBehindAndTheMemoryFlat) {
         if (seen == 50) after50 = now;
     });
     ASSERT_EQ(session.Run(std::nullopt, std::nullopt), app::RaceSession::Outcome::Done);
-    std::fclose(sink);
     ASSERT_EQ(seen, 50);
     EXPECT_LE(after10.routines, after1.routines + 2);
     EXPECT_EQ(after50.routines, after10.routines) << "each race left routines running";
     // Resident memory moves with the allocator's pages; a leak of a few kilobytes a race shows over forty races.
     EXPECT_LT(after50.resident, after10.resident + 512 * 1024)
         << after10.resident << " bytes after 10 races, " << after50.resident << " after 50";
-    RecordProperty("routines_after_1_10_50",
-                   std::to_string(after1.routines) + " " + std::to_string(after10.routines) + " " +
-                       std::to_string(after50.routines));
+    RecordProperty("routines_after_1_10_50", std::to_string(after1.routines) + " " + std::to_string(after10.routines) +
+                                                 " " + std::to_string(after50.routines));
     RecordProperty("resident_kb_after_1_10_50", std::to_string(after1.resident / 1024) + " " +
                                                     std::to_string(after10.resident / 1024) + " " +
                                                     std::to_string(after50.resident / 1024));

@@ -1,6 +1,8 @@
 #pragma once
-// One run of the game as `skydash play` boots it, over a fresh temporary folder, offline and at a fixed date: the
-// benchmarks that time whole races start from it. Run from the repository root: the run reads the content folder.
+// One run of the game as `skydash play` boots it, over a fresh temporary folder, offline and at a fixed date (the
+// device clock at 2026-07-01 UTC, an HTTP client that answers as the network does without a connection): the tests
+// and benchmarks that play whole races in process start from it. Run from the repository root: the run reads the
+// content folder.
 
 #include <chrono>
 #include <cstdio>
@@ -15,7 +17,7 @@
 #include "platform/runtime/Runtime.h"
 #include "tests/support/TemporaryFolder.h"
 
-namespace bench {
+namespace platform::testing {
 
 class BootedRun {
 public:
@@ -23,10 +25,10 @@ public:
 
     platform::Host& Host() { return _run.Host(); }
     app::ErrorWatch& Errors() { return _run.Errors(); }
+    const TemporaryFolder& Folder() const { return _folder; }
 
 private:
-    static platform::RuntimeSettings Settings(const platform::testing::TemporaryFolder& folder,
-                                              const app::PlayOptions& options) {
+    static platform::RuntimeSettings Settings(const TemporaryFolder& folder, const app::PlayOptions& options) {
         platform::RuntimeSettings settings;
         settings.dataDir = folder.Path();
         settings.seed = options.seed;
@@ -39,11 +41,11 @@ private:
             platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile)));
     }
 
-    platform::testing::TemporaryFolder _folder;
+    TemporaryFolder _folder;
     app::GameRun _run;
 };
 
-// The session's report goes nowhere: writing it is part of the race, reading it is not.
+// A session's report that goes nowhere.
 inline std::FILE* Discard() {
     static std::FILE* const sink = std::fopen("/dev/null", "w");
     return sink;
@@ -59,4 +61,4 @@ inline app::PlayOptions RaceOptions(int stage, app::PlayOptions::Mode mode) {
     return options;
 }
 
-}  // namespace bench
+}  // namespace platform::testing
