@@ -126,12 +126,13 @@ std::string ShopController::Validate(const ShopItem& item) const {
     return {};
 }
 
+bool ShopController::ExistsOnChannel(const ShopItem& item, const std::string& channel) {
+    if (item.id.empty() || Holds(item.ProIdForUnuse, channel)) return false;
+    return item.ProIdForUse.empty() || Holds(item.ProIdForUse, channel);
+}
+
 void ShopController::FilterByChannel(const std::string& channel) {
-    std::erase_if(items, [&](const ItemPtr& item) {
-        if (item->id.empty()) return true;
-        if (Holds(item->ProIdForUnuse, channel)) return true;
-        return !item->ProIdForUse.empty() && !Holds(item->ProIdForUse, channel);
-    });
+    std::erase_if(items, [&](const ItemPtr& item) { return !ExistsOnChannel(*item, channel); });
 }
 
 void ShopController::RestoreSelection(ShopCategory& category) {
@@ -298,7 +299,7 @@ bool ShopController::SelectItem(const ItemPtr& item) {
 
     selectedItem[category->name] = item;
     item->setStatus(ShopItemStatus::Selected);
-    if (ShopItemUI* cell = item->shopItemUi()) cell->EnableNewItemNotificationUI(false);
+    item->EnableNewItemNotification(false);
     item->UpdateUI();
     SaveItem(*item);
     if (previous) {

@@ -62,6 +62,11 @@ public:
     platform::Signal<> OnOpenShop, OnCloseShop, OnShopUIUpdate, OnShopInitialized;
     platform::Signal<std::string> OnItemSelected, OnItemUnlocked, OnLockedItemClicked;
 
+    // Why the item cannot be in this shop (its category, its codes, its advert count); empty when it can.
+    std::string Validate(const ShopItem& item) const;
+    // The item has an id and its channel lists let it be on this channel.
+    static bool ExistsOnChannel(const ShopItem& item, const std::string& channel);
+
     // ---- Lookups: none instead of a failure
     ItemPtr GetItem(const std::string& id) const;
     const std::vector<ItemPtr>& GetAllItems() const { return items; }
@@ -125,8 +130,6 @@ protected:
 
 private:
     void LoadItems();
-    // Why the item cannot be in this shop; empty when it can.
-    std::string Validate(const ShopItem& item) const;
     void FilterByChannel(const std::string& channel);
     void RestoreSelection(ShopCategory& category);
     ShopCategory* FirstCategory() { return categories.empty() ? nullptr : &categories.front(); }

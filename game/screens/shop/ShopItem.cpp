@@ -122,10 +122,8 @@ bool ShopItem::Unlock(bool displayNotificationUI) {
         ZorbelLog::Log(LogSource::Shop, "Item not unlockable: Can not unlock " + id);
         return false;
     }
-    if (ShopItemUI* cell = shopItemUi()) {
-        cell->EnableNewItemNotificationUI(displayNotificationUI);
-        if (cell->IsActiveInScene()) cell->HideNewItemBadge();
-    }
+    EnableNewItemNotification(displayNotificationUI);
+    if (ShopItemUI* cell = shopItemUi(); cell && cell->IsActiveInScene()) cell->HideNewItemBadge();
     setStatus(ShopItemStatus::Unlocked);
     ShopController* shop = shopController();
     if (shop) shop->UpdateShopUI(false);
@@ -166,7 +164,7 @@ bool ShopItem::Lock() {
     setStatus(ShopItemStatus::Locked);
     if (shop) shop->UpdateShopUI(false);
     UpdateUI();
-    if (ShopItemUI* cell = shopItemUi()) cell->EnableNewItemNotificationUI(false);
+    EnableNewItemNotification(false);
     return true;
 }
 
@@ -231,6 +229,15 @@ void ShopItem::ClickedLocked() {
 void ShopItem::LimitBoxSelcet() {
     Unlock(true);
     Select();
+}
+
+void ShopItem::EnableNewItemNotification(bool enable) {
+    if (ShopItemUI* cell = shopItemUi()) {
+        cell->EnableNewItemNotificationUI(enable);
+    } else {
+        // No cell yet: the flag is kept for the cell that will show it.
+        WriteFlag(ShowUnlockNotificationUIKey, enable);
+    }
 }
 
 void ShopItem::UpdateUI() {

@@ -78,6 +78,8 @@ public:
     // The limit box's offer: unlocked with the notification, then selected.
     void LimitBoxSelcet();
     virtual void UpdateUI();
+    // The "new" badge and its stored flag, through the cell when the item has one.
+    void EnableNewItemNotification(bool enable);
     int GetRemainingRewardedToUnlock() const;
     void SetRemainingRewardedToUnlock(int value);
 
