@@ -77,6 +77,14 @@ void ShopController::OnCreate() {
     OnShopInitialized.Invoke(kOwner);
 }
 
+void ShopController::OnEnable() {
+    if (_firstEnable) {
+        _firstEnable = false;
+        return;
+    }
+    UpdateShopUI(true);
+}
+
 void ShopController::OnDestroy() {
     // The items are shared assets that outlive the scene; they let go of it here.
     for (const ItemPtr& item : items) {

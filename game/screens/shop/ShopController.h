@@ -124,6 +124,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // Each time but the first that the shop becomes active, its view is brought up to date.
+    void OnEnable() override;
     void OnDestroy() override;
     // The start-up's last step before the shop reads as initialised.
     virtual void BeforeInitialized() {}
@@ -135,6 +137,7 @@ private:
     ShopCategory* FirstCategory() { return categories.empty() ? nullptr : &categories.front(); }
 
     bool _isInitialized = false;
+    bool _firstEnable = true;
     inline static platform::Ref<ShopController> _current;
 };
 

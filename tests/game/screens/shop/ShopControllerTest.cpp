@@ -369,3 +369,35 @@ TEST(Shop, TheFeaturesSeeTheCurrentItemAndTheLockedSuit) {
     EXPECT_EQ(shop.GetSelectedItem(std::string("Skins"))->id, "skin_gold");
     EXPECT_FALSE(static_cast<FeatureShop&>(shop).UnlockItem("no_such_item"));
 }
+
+// Items are shared assets that outlive the scene's shop: once it is gone they read their stored status alone.
+TEST(Shop, AnItemOutlivingItsShopReadsItsStoredStatusWithoutIt) {
+    GameWorld world(3);
+    const ShopController::ItemPtr item = Item("skin_default");
+    ASSERT_EQ(item->status(), ShopItemStatus::Selected);
+    Shop().Object().Destroy();
+    world.host().StepFrames(1);
+    EXPECT_EQ(item->shopController(), nullptr);
+    EXPECT_EQ(SubShopController::Instance(), nullptr);
+    EXPECT_EQ(FeatureShop::Current(), nullptr);
+    EXPECT_EQ(item->status(), ShopItemStatus::Unlocked);
+    EXPECT_TRUE(item->Lock());
+    EXPECT_EQ(item->status(), ShopItemStatus::Locked);
+}
+
+TEST(Shop, TheAdvertsLeftToUnlockAreCountedPerItemAndType) {
+    GameWorld world(3);
+    const ShopController::ItemPtr star = Item("skin_star");  // MultiRewarded, 3 adverts
+    const ShopController::ItemPtr red = Item("skin_red");    // Rewarded
+    EXPECT_EQ(star->GetRemainingRewardedToUnlock(), 3);
+    EXPECT_EQ(red->GetRemainingRewardedToUnlock(), 1);
+    EXPECT_EQ(Item("skin_gold")->GetRemainingRewardedToUnlock(), 0);
+    star->SetRemainingRewardedToUnlock(2);
+    red->Unlock(false);
+    EXPECT_EQ(star->GetRemainingRewardedToUnlock(), 2);
+    EXPECT_EQ(red->GetRemainingRewardedToUnlock(), 0);
+    // A lock leaves the count where it was.
+    star->Unlock(false);
+    star->Lock();
+    EXPECT_EQ(star->GetRemainingRewardedToUnlock(), 2);
+}
