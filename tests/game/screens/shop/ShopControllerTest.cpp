@@ -401,3 +401,20 @@ TEST(Shop, TheAdvertsLeftToUnlockAreCountedPerItemAndType) {
     star->Lock();
     EXPECT_EQ(star->GetRemainingRewardedToUnlock(), 2);
 }
+
+// Before the shop has built its cells, an unlock with the notification still leaves the "new" flag for them; a
+// selection, a lock or the reset clears it.
+TEST(Shop, TheNewFlagOfAnUnlockIsKeptWithoutACellUntilSeen) {
+    GameWorld world(3);
+    SubShopController& shop = Shop();
+    EXPECT_EQ(shop.GetNbNewItems(), 0);
+    shop.UnlockNativeItem("428615");
+    Item("tag_bolt")->Unlock(true);
+    Item("tag_heart")->Unlock(false);
+    EXPECT_EQ(shop.GetNbNewItems(), 2);
+    shop.SelectItem(std::string("skin_panda"));
+    EXPECT_FALSE(Item("skin_panda")->IsNewlyUnlocked());
+    EXPECT_EQ(shop.GetNbNewItems(), 1);
+    shop.ResetNewItems();
+    EXPECT_EQ(shop.GetNbNewItems(), 0);
+}
