@@ -1,12 +1,20 @@
 #include "game/screens/shop/SubShopController.h"
 
+#include <algorithm>
 #include "channel/bridge/tool/ToolManager.h"
 #include "channel/features/PopupLimitBoxController.h"
 #include "channel/features/TrialButton.h"
 #include "channel/features/UnlockButton.h"
+
+#include "core/extensions/ZorbelRectTrasformExtensions.h"
 #include "marketing/CommonEvents.h"
+#include "platform/device/Screen.h"
+#include "platform/loop/Time.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/routine/Waits.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 SKYDASH_REGISTER_COMPONENT(SubShopController);
 
@@ -149,6 +157,34 @@ void SubShopController::OpenShop() {
 void SubShopController::CloseShop() {
     CommonEvents::CloseMenu("Shop");
     ShopController::CloseShop();
+}
+
+platform::RoutineHandle SubShopController::ScrollTo(platform::ScrollRect& scroll, platform::RectTransform& cell) {
+    return StartRoutine(
+        ScrollRoutine(platform::Ref<platform::ScrollRect>(&scroll), platform::Ref<platform::RectTransform>(&cell)));
+}
+
+platform::Routine SubShopController::ScrollRoutine(platform::Ref<platform::ScrollRect> scroll,
+                                                   platform::Ref<platform::RectTransform> cell) {
+    const glm::vec2 start = scroll->NormalizedPosition();
+    const float cellY = cell->Object().GetTransform().Position().y;
+    const glm::vec2 direction =
+        cellY - static_cast<float>(platform::Screen::Height()) / 2 > -100 ? glm::vec2(0, 1) : glm::vec2(0, -1);
+    double timer = 0;
+    bool first = true;
+    while (scroll && cell) {
+        if (!first) timer += platform::Time::UnscaledDeltaTime();
+        first = false;
+        if (timer > 3.5) {
+            scroll->SetNormalizedPosition(start);
+            co_return;
+        }
+        if (ZorbelRectTrasformExtensions::IsFullyVisible(cell.Get())) co_return;
+        // Kept within the view's range, whatever its movement type.
+        const glm::vec2 next = scroll->NormalizedPosition() + direction * scrollSpeed * 1.5f;
+        scroll->SetNormalizedPosition(glm::clamp(next, glm::vec2(0), glm::vec2(1)));
+        co_await platform::NextFrame{};
+    }
 }
 
 // ---- The race's and the game flow's view

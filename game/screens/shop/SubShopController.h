@@ -15,6 +15,14 @@
 #include "game/race/track/TrackShop.h"
 #include "game/screens/shop/ShopController.h"
 #include "game/screens/shop/SubShopItem.h"
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineHandle.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class RectTransform;
+class ScrollRect;
+}  // namespace platform
 
 class SubShopController : public Orvane::Vorp::Shop::ShopController,
                           public GameShop,
@@ -51,6 +59,12 @@ public:
     // The item, unlocked first (with the notification) when the player does not own it.
     std::shared_ptr<SubShopItem> GetSpecialSkinItem(const std::string& id);
 
+    // Step of the scroll toward an item's cell, per frame times 1.5.
+    float scrollSpeed = 0.02f;
+    // Scrolls the view until the cell shows whole, within the view's range; after 3.5 s of real time without that,
+    // the view goes back to where it was.
+    platform::RoutineHandle ScrollTo(platform::ScrollRect& scroll, platform::RectTransform& cell);
+
     using ShopController::SelectItem;
     bool SelectItem(const ItemPtr& item) override;
     void OpenShop() override;
@@ -84,4 +98,6 @@ private:
     static ShopLook LookOf(const Orvane::Vorp::Shop::ShopItem& item);
     static FeatureShopItem FeatureItemOf(const Orvane::Vorp::Shop::ShopItem& item);
     static void Toast(const std::string& text);
+    platform::Routine ScrollRoutine(platform::Ref<platform::ScrollRect> scroll,
+                                    platform::Ref<platform::RectTransform> cell);
 };

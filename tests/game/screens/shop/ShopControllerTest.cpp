@@ -11,7 +11,11 @@
 #include "core/events/EventDispatcher.h"
 #include "core/events/ListenerRef.h"
 #include "game/screens/shop/SubShopController.h"
+#include "platform/device/Screen.h"
 #include "platform/net/ScriptedHttpClient.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/game/screens/AnalyticsProbe.h"
 #include "tests/game/screens/ScreensSupport.h"
 
@@ -417,4 +421,41 @@ TEST(Shop, TheNewFlagOfAnUnlockIsKeptWithoutACellUntilSeen) {
     EXPECT_EQ(shop.GetNbNewItems(), 1);
     shop.ResetNewItems();
     EXPECT_EQ(shop.GetNbNewItems(), 0);
+}
+
+// A cell that never shows whole: the view scrolls toward it no further than its end, even one that would let the
+// content run past it, and after 3.5 s of real time goes back to where it was.
+TEST(Shop, ScrollingToACellStaysWithinTheViewAndGivesUpAfterThreeAndAHalfSeconds) {
+    GameWorld world(3);
+    const auto box = [](platform::SceneObject& parent, const char* name, glm::vec2 lowerLeft, glm::vec2 size) {
+        platform::SceneObject& object = parent.CreateChild(name);
+        auto& rect = platform::RectTransform::Of(object);
+        rect.SetAnchorMin(glm::vec2(0.0f));
+        rect.SetAnchorMax(glm::vec2(0.0f));
+        rect.SetPivot(glm::vec2(0.0f));
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(lowerLeft);
+        return &object;
+    };
+    const float w = static_cast<float>(platform::Screen::Width());
+    const float h = static_cast<float>(platform::Screen::Height());
+    platform::SceneObject& canvas = platform::SceneObject::Create("ShopCanvas");
+    canvas.AddComponent<platform::Canvas>();
+    platform::SceneObject* view = box(canvas, "View", {0, 0}, {w, h});
+    auto& scroll = view->AddComponent<platform::ScrollRect>();
+    scroll.SetMovementType(platform::ScrollRect::MovementType::Unrestricted);
+    platform::SceneObject* content = box(*view, "Content", {0, -2 * h}, {w, 3 * h});
+    scroll.SetContent(&platform::RectTransform::Of(*content));
+    platform::SceneObject* cell = box(*content, "Cell", {0, -10 * h}, {100, 100});
+    ASSERT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
+
+    Shop().ScrollTo(scroll, platform::RectTransform::Of(*cell));
+    float lowest = 1;
+    for (int frame = 0; frame < 120; ++frame) {
+        world.host().StepFrames(1);
+        lowest = std::min(lowest, scroll.VerticalNormalizedPosition());
+    }
+    EXPECT_FLOAT_EQ(lowest, 0);
+    world.host().StepSeconds(2.5);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
 }
