@@ -13,11 +13,11 @@
 #include "game/screens/shop/SubShopController.h"
 #include "platform/device/Screen.h"
 #include "platform/net/ScriptedHttpClient.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "tests/game/screens/AnalyticsProbe.h"
 #include "tests/game/screens/ScreensSupport.h"
+#include "tests/platform/ui/UiSupport.h"
 
 using Orvane::Services::DevTools::Cache::DataCache;
 using Orvane::Services::DevTools::Event::EventDispatcher;
@@ -28,6 +28,12 @@ using Orvane::Vorp::Shop::ShopItemStatus;
 using screenstest::GameWorld;
 
 namespace {
+
+// The UI tests' rectangle helpers.
+struct Ui : uitest::UiFixture {
+    using UiFixture::Box;
+    using UiFixture::MakeCanvas;
+};
 
 struct Fixture : platform::testing::RuntimeFixture {
     static platform::RuntimeSettings Settings(const std::filesystem::path& dir) { return DefaultSettings(dir); }
@@ -427,26 +433,15 @@ TEST(Shop, TheNewFlagOfAnUnlockIsKeptWithoutACellUntilSeen) {
 // content run past it, and after 3.5 s of real time goes back to where it was.
 TEST(Shop, ScrollingToACellStaysWithinTheViewAndGivesUpAfterThreeAndAHalfSeconds) {
     GameWorld world(3);
-    const auto box = [](platform::SceneObject& parent, const char* name, glm::vec2 lowerLeft, glm::vec2 size) {
-        platform::SceneObject& object = parent.CreateChild(name);
-        auto& rect = platform::RectTransform::Of(object);
-        rect.SetAnchorMin(glm::vec2(0.0f));
-        rect.SetAnchorMax(glm::vec2(0.0f));
-        rect.SetPivot(glm::vec2(0.0f));
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(lowerLeft);
-        return &object;
-    };
     const float w = static_cast<float>(platform::Screen::Width());
     const float h = static_cast<float>(platform::Screen::Height());
-    platform::SceneObject& canvas = platform::SceneObject::Create("ShopCanvas");
-    canvas.AddComponent<platform::Canvas>();
-    platform::SceneObject* view = box(canvas, "View", {0, 0}, {w, h});
+    platform::SceneObject& canvas = Ui::MakeCanvas("ShopCanvas");
+    platform::SceneObject* view = &Ui::Box(canvas, "View", {0, 0}, {w, h});
     auto& scroll = view->AddComponent<platform::ScrollRect>();
     scroll.SetMovementType(platform::ScrollRect::MovementType::Unrestricted);
-    platform::SceneObject* content = box(*view, "Content", {0, -2 * h}, {w, 3 * h});
+    platform::SceneObject* content = &Ui::Box(*view, "Content", {0, -2 * h}, {w, 3 * h});
     scroll.SetContent(&platform::RectTransform::Of(*content));
-    platform::SceneObject* cell = box(*content, "Cell", {0, -10 * h}, {100, 100});
+    platform::SceneObject* cell = &Ui::Box(*content, "Cell", {0, -10 * h}, {100, 100});
     ASSERT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
 
     Shop().ScrollTo(scroll, platform::RectTransform::Of(*cell));
