@@ -252,6 +252,9 @@ TEST(Shop, RedeemCodesUnlockTheirItemOnceAndTellWhyOtherwise) {
             EXPECT_NE(toasts[0].find(c.toast), std::string::npos);
         }
     }
+    // The keypad shows the second code when there is one.
+    EXPECT_EQ(Item("skin_panda")->GetRedeemCodes(), (std::vector<std::string>{"4", "2", "8", "6", "1", "5"}));
+    EXPECT_EQ(Item("trail_dragon")->GetRedeemCodes(), (std::vector<std::string>{"2", "6", "5", "1", "8", "3"}));
     // The code of the selected owned item is claimed already too.
     shop.SelectItem(std::string("skin_panda"));
     world.layer->ClearCalls();
