@@ -18,6 +18,14 @@
 
 namespace {
 
+// The address sanitizer keeps freed blocks in quarantine (up to hundreds of megabytes), so under it the resident memory
+// says nothing of leaks; the sanitizer's own leak check stands in for it there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryTells = false;
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
+
 // The process's resident memory, in bytes.
 size_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -56,8 +64,10 @@ TEST(LongRun, FiftyRacesLeaveNoRoutinesBehindAndTheMemoryFlat) {
     EXPECT_LE(after10.routines, after1.routines + 2);
     EXPECT_EQ(after50.routines, after10.routines) << "each race left routines running";
     // Resident memory moves with the allocator's pages; a leak of a few kilobytes a race shows over forty races.
-    EXPECT_LT(after50.resident, after10.resident + 512 * 1024)
-        << after10.resident << " bytes after 10 races, " << after50.resident << " after 50";
+    if (kResidentMemoryTells) {
+        EXPECT_LT(after50.resident, after10.resident + 512 * 1024)
+            << after10.resident << " bytes after 10 races, " << after50.resident << " after 50";
+    }
     RecordProperty("routines_after_1_10_50", std::to_string(after1.routines) + " " + std::to_string(after10.routines) +
                                                  " " + std::to_string(after50.routines));
     RecordProperty("resident_kb_after_1_10_50", std::to_string(after1.resident / 1024) + " " +
