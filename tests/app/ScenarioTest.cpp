@@ -192,7 +192,9 @@ TEST(Scenario, AStoreThatCannotCommitFailsTheRunAndTheSummaryGivesWhatWasSaved) 
                                      "1"};
     const ProgramResult run = RunProgram("/bin/sh", args);
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-    EXPECT_NE(run.out.find("race 1 starts: stage 1"), std::string::npos) << run.out;
+    // The run began from the saved stage 1 (the menu shows it as 2/100); how far it got before the first commit that
+    // could not grow the log depends on how much the start-up writes.
+    EXPECT_NE(run.out.find("menu: 2/100"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("cannot commit the key-value store"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("stage saved:"), std::string::npos) << run.out;
     EXPECT_EQ(Summary(run.out, "stage"), "1") << run.out;
