@@ -110,9 +110,10 @@ std::unique_ptr<btCollisionShape> Copy(const btCollisionShape& shape,
             const auto& compound = static_cast<const btCompoundShape&>(shape);
             auto made = std::make_unique<btCompoundShape>(true, compound.getNumChildShapes());
             for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-                std::vector<std::unique_ptr<btCollisionShape>> unused;
-                children.push_back(Copy(*compound.getChildShape(i), unused));
-                made->addChildShape(compound.getChildTransform(i), children.back().get());
+                // A child's own children (a compound inside a compound) are kept with the rest.
+                std::unique_ptr<btCollisionShape> child = Copy(*compound.getChildShape(i), children);
+                made->addChildShape(compound.getChildTransform(i), child.get());
+                children.push_back(std::move(child));
             }
             copy = std::move(made);
             break;
