@@ -59,7 +59,7 @@ std::optional<std::string> MediaPathRefusal(const std::string& underMedias) {
     try {
         platform::ConfinePath(std::filesystem::path(root) / Media::PATH_TO_CACHED_MEDIAS, underMedias);
     } catch (const std::exception& e) {
-        return std::string(e.what());
+        return std::string(Media::kRefusedId) + underMedias + " (" + e.what() + ")";
     }
     return std::nullopt;
 }
