@@ -52,7 +52,7 @@ std::filesystem::path BundleDownloadCache::NameFolder(std::string_view name) con
             escaped += kHex[c & 0xF];
         }
     }
-    if (escaped.empty()) escaped = "%";
+    if (escaped.empty()) escaped.push_back('%');
     return _folder / escaped;
 }
 
