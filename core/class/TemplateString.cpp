@@ -1,28 +1,44 @@
 #include "core/class/TemplateString.h"
 
+#include <vector>
+
 #include "platform/log/Log.h"
 
 namespace Zorbel::Tools::Class {
 
 std::string TemplateString::replace(const std::string& input, const Replacements& replacement,
                                     const Placeholder& templatePredica) {
-    std::string text = input;
+    struct Key {
+        std::string placeholder;
+        const std::string* value;
+        size_t next;  // where it next occurs at or after the scan position
+    };
+    static const std::string kEmpty;
+    std::vector<Key> keys;
     for (const auto& [key, value] : replacement) {
-        const std::string placeholder = templatePredica ? templatePredica(key) : DefaultPlaceholder(key);
+        std::string placeholder = templatePredica ? templatePredica(key) : DefaultPlaceholder(key);
         platform::Log::Info("replacement string " + placeholder);
         if (placeholder.empty()) continue;
-        const std::string& with = value ? *value : std::string();
-        std::string result;
-        result.reserve(text.size());
-        size_t from = 0;
-        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, from)) {
-            result.append(text, from, at - from);
-            result.append(with);
-            from = at + placeholder.size();
-        }
-        result.append(text, from, std::string::npos);
-        text = std::move(result);
+        const size_t next = input.find(placeholder);
+        keys.push_back({std::move(placeholder), value ? &*value : &kEmpty, next});
     }
+    // One pass over the input: at each step the placeholder that occurs first (the earlier key on a tie) is put in,
+    // and scanning goes on after it, so a value is never searched for other placeholders.
+    std::string text;
+    text.reserve(input.size());
+    size_t from = 0;
+    while (true) {
+        Key* first = nullptr;
+        for (Key& key : keys) {
+            if (key.next != std::string::npos && key.next < from) key.next = input.find(key.placeholder, from);
+            if (key.next != std::string::npos && (!first || key.next < first->next)) first = &key;
+        }
+        if (!first) break;
+        text.append(input, from, first->next - from);
+        text.append(*first->value);
+        from = first->next + first->placeholder.size();
+    }
+    text.append(input, from, std::string::npos);
     return text;
 }
 

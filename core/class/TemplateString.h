@@ -17,9 +17,10 @@ public:
     using Replacements = platform::OrderedMap<std::string, std::optional<std::string>>;
     using Placeholder = std::function<std::string(const std::string& key)>;
 
-    // For every key in order: logs "replacement string " + placeholder, then replaces every occurrence of the
-    // placeholder (left to right, not overlapping, never inside text already put in) by the value verbatim. An
-    // empty placeholder matches nothing.
+    // Logs "replacement string " + placeholder for every key in order, then replaces every placeholder in one pass
+    // (left to right, not overlapping, the earlier key where two start at one place) by its value verbatim: text
+    // put in is never searched again, so a value holding "{{OTHER}}" stays as it is. An empty placeholder matches
+    // nothing.
     static std::string replace(const std::string& input, const Replacements& replacement,
                                const Placeholder& templatePredica = {});
     // "{{" + key + "}}".

@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// How the app was installed, as the device reports it.
+enum class InstallMode { Store, Developer, AdHoc, Enterprise, Editor, Unknown };
+
 struct DeviceSettings {
     int screenWidth = 1080;  // pixels
     int screenHeight = 1920;
@@ -25,6 +28,8 @@ struct DeviceSettings {
     // Real-clock seconds the game waits for the channel to report the end of an advert that holds the game's sound;
     // then the sound comes back, so a channel that never reports cannot keep the game silent.
     double advertEndTimeout = 120;
+    // A player's run is a store install; tests and tools that stand for staff builds set another mode.
+    InstallMode installMode = InstallMode::Store;
 };
 
 class Device {
@@ -67,6 +72,9 @@ public:
     const std::string& DeviceModel() const { return _settings.deviceModel; }
     const std::string& AppIdentifier() const { return _settings.appIdentifier; }
     const std::string& ProductName() const { return _settings.productName; }
+
+    InstallMode GetInstallMode() const { return _settings.installMode; }
+    void SetInstallMode(InstallMode mode) { _settings.installMode = mode; }
 
     double AdvertEndTimeout() const { return _settings.advertEndTimeout; }
     // Throws std::invalid_argument unless it is a positive number of seconds.

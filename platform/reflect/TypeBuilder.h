@@ -12,10 +12,11 @@
 //   SKYDASH_REGISTER_COMPONENT(CoinsController);   // in the .cpp, at namespace scope
 //
 // Base<B>() takes B's fields (B has its own Reflect), placed before this type's own whatever the call order.
-// Order(n) sets a component's execution order (as `static constexpr int ExecutionOrder` does); it takes effect for
-// registered types. Property(name, getter, setter) lists a value read and written through member functions.
-// Mistakes in a Reflect function (a name used twice, an empty name) throw std::logic_error when it first runs,
-// which for registered types is while the program starts.
+// Method(name, &T::F) lists a member or static function without parameters for the inspector (MethodAccess tells
+// public from not). Order(n) sets a component's execution order (as `static constexpr int ExecutionOrder` does); it
+// takes effect for registered types. Property(name, getter, setter) lists a value read and written through member
+// functions. Mistakes in a Reflect function (a name used twice, an empty name) throw std::logic_error when it first
+// runs, which for registered types is while the program starts.
 
 #include <functional>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "platform/reflect/FieldTraits.h"
 #include "platform/reflect/SettingsAsset.h"
@@ -31,6 +33,13 @@
 #include "platform/scene/ExecutionOrders.h"
 
 namespace platform {
+
+namespace reflect_detail {
+template <class V>
+struct IsList : std::false_type {};
+template <class E, class A>
+struct IsList<std::vector<E, A>> : std::true_type {};
+}  // namespace reflect_detail
 
 template <class T>
 class TypeBuilder {
@@ -121,6 +130,36 @@ public:
         return *this;
     }
 
+    // A member function or a static function without parameters.
+    template <class F>
+    TypeBuilder& Method(std::string name, F function, MethodAccess access = MethodAccess::Public) {
+        MethodInfo method;
+        if (name.empty()) throw std::logic_error(_type._fullName + ": a method needs a name");
+        for (const MethodInfo& listed : _type._methods) {
+            if (listed._name == name) {
+                throw std::logic_error(_type._fullName + ": the method name '" + name + "' is used twice");
+            }
+        }
+        method._name = std::move(name);
+        method._public = access == MethodAccess::Public;
+        method._declaringType = &_type;
+        if constexpr (std::is_member_function_pointer_v<F>) {
+            using R = std::invoke_result_t<F, T&>;
+            method._invoke = [function](void* instance) {
+                return ResultText<R>([&] { return std::invoke(function, *static_cast<T*>(instance)); });
+            };
+            Describe<R>(method);
+        } else {
+            static_assert(std::is_invocable_v<F>, "Method() takes a member or static function without parameters");
+            using R = std::invoke_result_t<F>;
+            method._static = true;
+            method._invoke = [function](void*) { return ResultText<R>([&] { return std::invoke(function); }); };
+            Describe<R>(method);
+        }
+        _type._methods.push_back(std::move(method));
+        return *this;
+    }
+
     TypeBuilder& Order(int order) {
         static_assert(std::is_base_of_v<Component, T>, "Order() is for component types");
         if constexpr (requires { T::ExecutionOrder; }) {
@@ -134,6 +173,44 @@ public:
     }
 
 private:
+    template <class R>
+    static std::string ResultTypeName() {
+        using V = std::remove_cvref_t<R>;
+        if constexpr (std::is_void_v<V>) {
+            return "void";
+        } else if constexpr (reflect_detail::IsList<V>::value) {
+            return "list[" + ResultTypeName<typename V::value_type>() + "]";
+        } else if constexpr (HasFieldTraits<V>) {
+            return FieldTraits<V>::TypeName();
+        } else {
+            return DottedTypeName(typeid(V));
+        }
+    }
+
+    template <class R>
+    static void Describe(MethodInfo& method) {
+        method._resultTypeName = ResultTypeName<R>();
+        method._returnsValue = !std::is_void_v<R>;
+    }
+
+    template <class R, class Call>
+    static std::string ResultText(Call&& call) {
+        using V = std::remove_cvref_t<R>;
+        if constexpr (std::is_void_v<V>) {
+            call();
+            return {};
+        } else if constexpr (reflect_detail::IsList<V>::value || !HasFieldTraits<V>) {
+            (void)call();
+            return {};
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            return call();
+        } else {
+            const Orvane::Libs::JSON::JSONNodePtr node = FieldTraits<V>::Save(call());
+            std::string text = node->Value();
+            return text.empty() ? node->ToString() : text;
+        }
+    }
+
     template <class V>
     FieldInfo Describe(std::string name) {
         if (name.empty()) throw std::logic_error(_type._fullName + ": a field needs a name");

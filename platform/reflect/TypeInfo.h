@@ -114,6 +114,40 @@ private:
     std::function<void*(void*)> _locate;
 };
 
+// A member function without parameters that a type lists for the inspector, the one way a tool can call into an
+// object by name.
+class MethodInfo {
+public:
+    // The result as text; empty for a method without a result and for list results.
+    using Invoker = std::function<std::string(void* instance)>;
+
+    const std::string& Name() const { return _name; }
+    // The result's type as text: "void", a field type name ("int32", "string"), "list[<element>]" for a
+    // std::vector, otherwise the dotted C++ name.
+    const std::string& ResultTypeName() const { return _resultTypeName; }
+    bool ReturnsValue() const { return _returnsValue; }
+    bool IsPublic() const { return _public; }
+    bool IsStatic() const { return _static; }
+    const TypeInfo& DeclaringType() const { return *_declaringType; }
+
+    // Calls it on the instance (ignored for static methods, which may take null).
+    std::string Invoke(void* instance) const { return _invoke(instance); }
+
+private:
+    template <class T>
+    friend class TypeBuilder;
+
+    std::string _name;
+    std::string _resultTypeName;
+    bool _returnsValue = false;
+    bool _public = true;
+    bool _static = false;
+    const TypeInfo* _declaringType = nullptr;
+    Invoker _invoke;
+};
+
+enum class MethodAccess { Public, NonPublic };
+
 class TypeInfo {
 public:
     TypeInfo(const TypeInfo&) = delete;
@@ -128,6 +162,8 @@ public:
     const std::vector<FieldInfo>& Fields() const { return _fields; }
     // Also the inherited fields.
     const FieldInfo* FindField(std::string_view name) const;
+    // The methods this type itself lists (not its bases'), in the order listed.
+    const std::vector<MethodInfo>& Methods() const { return _methods; }
     // The bases named with TypeBuilder::Base, in the order named.
     const std::vector<const TypeInfo*>& Bases() const { return _bases; }
     // This type or one of its bases, at any depth.
@@ -166,6 +202,7 @@ private:
     const std::type_info* _cppType = nullptr;
     std::vector<FieldInfo> _fields;
     size_t _inheritedCount = 0;  // the bases' fields come first
+    std::vector<MethodInfo> _methods;
     std::vector<const TypeInfo*> _bases;
     int _executionOrder = 0;
     Component& (*_addTo)(SceneObject&) = nullptr;

@@ -33,7 +33,10 @@ TEST(TemplateStringTest, PlaceholdersAreReplacedByTheirValuesLiterally) {
         {"an absent value", "[{{EMPTY}}]", {{"EMPTY", std::nullopt}}, "[]"},
         {"no placeholder", "nothing here {{", {{"KEY", "v"}}, "nothing here {{"},
         {"inserted text is not searched again", "{{A}}", {{"A", "{{A}}{{A}}"}}, "{{A}}{{A}}"},
-        {"keys in the map's order", "{{A}}", {{"A", "{{B}}"}, {"B", "b"}}, "b"},
+        // One pass: a value holding a later key's placeholder is not filled in again.
+        {"a value holding another placeholder", "{{A}} {{B}}", {{"A", "{{B}}"}, {"B", "b"}}, "{{B}} b"},
+        {"placeholders in the text's order", "{{B}}{{A}}{{B}}", {{"A", "a"}, {"B", "b"}}, "bab"},
+        {"an earlier key wins where two start at one place", "{{A}}}", {{"A", "1"}, {"A}", "2"}}, "1}"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TemplateString::replace(c.input, c.values), c.expected) << c.what;
