@@ -1,6 +1,7 @@
 #include "backend/WorkspaceSettings.h"
 
 #include <exception>
+#include <mutex>
 
 #include "backend/ServerHostSettings.h"
 #include "core/data/DataCache.h"
@@ -13,6 +14,27 @@ using DevTools::Cache::TIME_UNIT;
 using Libs::JSON::JSONArray;
 using Libs::JSON::JSONObject;
 using Tools::Engine::StreamingAssets;
+
+namespace {
+
+std::mutex s_symbolsMutex;
+WorkspaceSettings::SymbolStoreSource s_symbols;
+
+WorkspaceSettings::SymbolStore* SymbolStoreNow() {
+    WorkspaceSettings::SymbolStoreSource source;
+    {
+        std::lock_guard lock(s_symbolsMutex);
+        source = s_symbols;
+    }
+    return source ? source() : nullptr;
+}
+
+}  // namespace
+
+void WorkspaceSettings::SetSymbolStoreSource(SymbolStoreSource source) {
+    std::lock_guard lock(s_symbolsMutex);
+    s_symbols = std::move(source);
+}
 
 WorkspaceSettings::ENVIRONMENT WorkspaceSettings::GetEnvironment() {
     return ENVIRONMENT::PRODUCTION;
@@ -42,7 +64,10 @@ void WorkspaceSettings::Init(const JSONObjectPtr& json) {
             Environment = member;
         }
     }
-    if (object.Has("requestTimeout")) RequestTimeout = object["requestTimeout"].AsInt();
+    if (object.Has("requestTimeout")) {
+        const int32_t timeout = object["requestTimeout"].AsInt();
+        RequestTimeout = timeout > 0 ? timeout : kDefaultRequestTimeout;
+    }
     if (object.Has("buildTeamName")) BuildTeamName = object["buildTeamName"].Value();
     if (auto symbols = object["customSymbols"].AsArray()) {
         CustomSymbols.clear();
@@ -65,8 +90,39 @@ WorkspaceSettings::JSONObjectPtr WorkspaceSettings::ToJSON() const {
 
 platform::Promise<void> WorkspaceSettings::Save(const JSONObjectPtr& form) {
     Init(form);
-    DataCache::CacheJSONObject(CACHE_KEY, ToJSON(), -1, TIME_UNIT::Milliseconds, true);
+    SymbolStore* symbols = SymbolStoreNow();
+    if (symbols) {
+        symbols->SetDependentSymbol(kEnvironmentSymbolKey, GetEnvironmentSymbol());
+        if (const JSONObjectPtr chosen = form ? (*form)["customSymbols"].AsObject() : nullptr) {
+            for (const std::string& symbol : CustomSymbols) {
+                if (!chosen->Has(symbol)) symbols->AffectIndependentSymbol(symbol, false);
+            }
+        }
+    }
+    if (const JSONObjectPtr chosen = form ? (*form)["customSymbols"].AsObject() : nullptr) {
+        CustomSymbols.clear();
+        for (const auto& [symbol, active] : chosen->Members()) {
+            CustomSymbols.push_back(symbol);
+            if (symbols) symbols->AffectIndependentSymbol(symbol, active->AsBool());
+        }
+    }
+    const JSONObjectPtr json = ToJSON();
+    DataCache::CacheJSONObject(CACHE_KEY, json, -1, TIME_UNIT::Milliseconds, true);
+    StreamingAssets::SaveObject(FILE_PATH, json);
+    if (symbols) symbols->Save();
     return platform::Promise<void>::Resolved();
+}
+
+std::string WorkspaceSettings::GetEnvironmentSymbol() const {
+    switch (Environment) {
+        case ENVIRONMENT::STAGE:
+            return "ZK_STAGE";
+        case ENVIRONMENT::PRODUCTION:
+            return "ZK_PRODUCTION";
+        case ENVIRONMENT::LOCAL:
+            return "ZK_LOCAL";
+    }
+    return "";
 }
 
 std::string WorkspaceSettings::GetUrl(std::optional<ENVIRONMENT> environment) const {

@@ -24,8 +24,15 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     return names;
 }
 
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    _unloaded = true;
+    _assets.clear();
+    if (unloadAllLoadedObjects) _loaded.clear();
+}
+
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view assetName) const {
     auto found = _assets.find(assetName);
+    if (found != _assets.end()) _loaded.insert_or_assign(found->first, found->second);
     return std::make_shared<AssetBundleRequest>(std::string(assetName),
                                                 found == _assets.end() ? std::any() : found->second);
 }

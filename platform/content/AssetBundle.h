@@ -1,7 +1,8 @@
 #pragma once
 // A named set of assets of any kind (sprites, materials, clips, settings...), as the engine's asset bundles ship
 // them: whoever builds the bundle adds assets under names, and code loads them by name and type, at once or as a
-// request that completes in a later frame. A load gives the asset only as the type it was added as. Main thread only.
+// request that completes in a later frame. A load gives the asset only as the type it was added as. Once unloaded a
+// bundle gives nothing more. Main thread only.
 
 #include <any>
 #include <cstdint>
@@ -49,6 +50,7 @@ public:
         _assets.insert_or_assign(std::move(assetName), std::any(std::move(asset)));
     }
     bool Contains(std::string_view assetName) const { return _assets.find(assetName) != _assets.end(); }
+    bool IsLoaded() const { return !_unloaded; }
     // In name order.
     std::vector<std::string> GetAllAssetNames() const;
 
@@ -58,14 +60,25 @@ public:
         auto found = _assets.find(assetName);
         if (found == _assets.end()) return nullptr;
         const auto* held = std::any_cast<std::shared_ptr<T>>(&found->second);
+        if (held) _loaded.insert_or_assign(found->first, found->second);
         return held ? *held : nullptr;
     }
     // A request for the asset of that name (one whose asset stays null when there is none).
     std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view assetName) const;
 
+    // The bundle lets go of its assets and answers no more loads. The assets already loaded from it stay with the
+    // bundle (as the engine leaves them in memory) unless unloadAllLoadedObjects, which lets go of them too; either
+    // way a caller that holds one keeps it.
+    void Unload(bool unloadAllLoadedObjects);
+    // The loaded assets the bundle still holds.
+    size_t LoadedAssetCount() const { return _loaded.size(); }
+
 private:
     std::string _name;
     std::map<std::string, std::any, std::less<>> _assets;
+    // Those handed out by a load, by name.
+    mutable std::map<std::string, std::any, std::less<>> _loaded;
+    bool _unloaded = false;
 };
 
 }  // namespace platform

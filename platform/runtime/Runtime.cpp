@@ -24,6 +24,8 @@ Runtime::Runtime(RuntimeSettings settings) : _settings(std::move(settings)), _da
 
     _http = _settings.http ? _settings.http : std::make_shared<CurlHttpClient>();
     HttpClient::SetCurrent(_http.get());
+    _bundles = std::make_unique<BundleDownloadCache>(_data);
+    BundleDownloadCache::SetCurrent(_bundles.get());
 
     _host = std::make_unique<Host>();
     _host->SetRealtime(_settings.realtime);
@@ -52,6 +54,8 @@ Runtime::~Runtime() {
     _input.reset();
     _host.reset();
     _http->CancelAll();
+    BundleDownloadCache::SetCurrent(nullptr);
+    _bundles.reset();
     HttpClient::SetCurrent(nullptr);
     _http.reset();
     _store->Commit();

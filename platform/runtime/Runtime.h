@@ -1,9 +1,9 @@
 #pragma once
 // Everything one run of the game stands on, set up in the right order and torn down in the reverse one: the data
-// folder, the log file, the key-value store, the device and its clock, the random generator, the HTTP client and the
-// host, with the store committed at every frame's end and at quit, the HTTP client polled once a frame, and the device
-// clock advancing with the host's real clock.
-// The app makes one for `skydash play`; tests make one over a temporary data folder.
+// folder, the log file, the key-value store, the device and its clock, the random generator, the HTTP client, the
+// asset bundle download cache and the host, with the store committed at every frame's end and at quit, the HTTP client
+// polled once a frame, and the device clock advancing with the host's real clock. The app makes one for `skydash play`;
+// tests make one over a temporary data folder.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/content/BundleDownloadCache.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/files/DataFolder.h"
@@ -52,6 +53,7 @@ public:
     DeviceClock& Clock() { return *_clock; }
     Host& GetHost() { return *_host; }
     HttpClient& Http() { return *_http; }
+    BundleDownloadCache& Bundles() { return *_bundles; }
     InputSystem& Input() { return *_input; }
 
 private:
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<Device> _device;
     std::unique_ptr<DeviceClock> _clock;
     std::shared_ptr<HttpClient> _http;
+    std::unique_ptr<BundleDownloadCache> _bundles;
     std::unique_ptr<Host> _host;
     std::unique_ptr<InputSystem> _input;
 };
