@@ -5,6 +5,7 @@
 
 #include "backend/ServerHostSettings.h"
 #include "core/data/DataCache.h"
+#include "core/web/ShippedRecord.h"
 #include "core/web/StreamingAssets.h"
 
 namespace Orvane::Services::Backend {
@@ -41,18 +42,7 @@ WorkspaceSettings::ENVIRONMENT WorkspaceSettings::GetEnvironment() {
 }
 
 platform::Promise<std::shared_ptr<WorkspaceSettings>> WorkspaceSettings::Get() {
-    using Result = std::shared_ptr<WorkspaceSettings>;
-    if (Result cached = DataCache::GetOne<WorkspaceSettings>(CACHE_KEY)) {
-        return platform::Promise<Result>::Resolved(std::move(cached));
-    }
-    return StreamingAssets::GetObject(FILE_PATH)
-        .Catch([](std::exception_ptr) { return JSONObjectPtr(); })
-        .Then([](const JSONObjectPtr& json) {
-            auto settings = std::make_shared<WorkspaceSettings>();
-            settings->Init(json);
-            settings->Save();
-            return settings;
-        });
+    return Tools::Engine::CachedOrShipped<WorkspaceSettings>(CACHE_KEY, FILE_PATH);
 }
 
 void WorkspaceSettings::Init(const JSONObjectPtr& json) {

@@ -29,10 +29,20 @@ function(skydash_warnings target)
   endif()
 endfunction()
 
-# skydash_library(<name> <folder> DEPS <folder libraries and imported targets>...)
+# The sources of a folder and its subfolders, without the subfolders named in the excluded list (libraries of
+# their own).
+function(skydash_sources out root excluded)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${root}/*.cpp")
+  foreach(sub IN LISTS excluded)
+    list(FILTER found EXCLUDE REGEX "^${root}/${sub}/")
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# skydash_library(<name> <folder> [EXCLUDE <subfolders>...] DEPS <folder libraries and imported targets>...)
 function(skydash_library name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  skydash_sources(sources "${PROJECT_SOURCE_DIR}/${folder}" "${ARG_EXCLUDE}")
   set(target skydash_${name})
   if(NOT sources)
     # A folder without code still has to be linkable.
@@ -73,10 +83,11 @@ function(skydash_link target)
   target_link_libraries(${target} PRIVATE ${all})
 endfunction()
 
-# skydash_tests(<folder under tests/> LIBS <library names>...): one GoogleTest program per folder.
+# skydash_tests(<folder under tests/> [EXCLUDE <subfolders>...] LIBS <library names>...): one GoogleTest program
+# per folder.
 function(skydash_tests folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
+  skydash_sources(sources "${PROJECT_SOURCE_DIR}/tests/${folder}" "${ARG_EXCLUDE}")
   if(NOT sources)
     return()
   endif()
