@@ -6,11 +6,13 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/StopSignal.h"
+#include "app/ToolCommands.h"
 
 int main(int argc, char** argv) {
     // Line by line, so that a watcher sees each event as it happens.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto code = app::RunToolCommand(args)) return *code;
     app::CommandLine line;
     try {
         line = app::ParseCommandLine(args);
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     }
     if (line.command == app::CommandLine::Command::Help) {
         std::fputs(app::UsageText().c_str(), stdout);
+        std::fputs(("\n" + app::ToolUsageText()).c_str(), stdout);
         return 0;
     }
     app::StopSignal::Install();

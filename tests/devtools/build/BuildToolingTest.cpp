@@ -16,6 +16,7 @@
 #include "devtools/build/SymbolsManager.h"
 #include "platform/log/Log.h"
 #include "tests/support/LoopbackRun.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -27,6 +28,7 @@ using Orvane::Services::DevTools::FastFile::FastlaneFileGenerator;
 using Orvane::Services::GamingCloud::BuildTeam;
 using Orvane::Services::GamingCloud::SplashScreenTeam;
 using Orvane::Tools::Engine::StreamingAssets;
+using platform::testing::ScopedEnvironment;
 using platform::testing::TemporaryFolder;
 
 std::string Read(const std::filesystem::path& path) {
@@ -35,30 +37,6 @@ std::string Read(const std::filesystem::path& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-// Sets an environment variable for one test (or unsets it) and puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        if (_old) {
-            setenv(_name, _old->c_str(), 1);
-        } else {
-            unsetenv(_name);
-        }
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 class BuildToolingTest : public webtest::LoopbackRunFixture {
 protected:
