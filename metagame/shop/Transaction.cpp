@@ -28,8 +28,14 @@ void Transaction::Init(const JSONObjectPtr& json) {
         const std::string key = CURRENCY_METHODS::GetString(currency);
         if (!CatalogueJSON::IsPresent(*json, key)) continue;
         Currency = currency;
-        Balance = CatalogueJSON::Int(*json, key, place);
-        _hasBalance = true;
+        const Libs::JSON::JSONNode& balance = (*json)[key];
+        // A balance that is no number is no balance: reading it as 0 would empty the wallet.
+        _hasBalance = balance.IsNumber() || (balance.IsString() && std::to_string(balance.AsLong()) == balance.Value());
+        if (_hasBalance) {
+            Balance = CatalogueJSON::Int(*json, key, place);
+        } else {
+            CatalogueJSON::Warn(place.Describe(key) + ": the balance " + balance.Stringified() + " is not a number");
+        }
         break;
     }
     const auto read = [&](const char* objectKey, const char* amountKey) {
