@@ -13,6 +13,7 @@ namespace Orvane::Services::Backend {
 using DevTools::Cache::DataCache;
 using DevTools::Cache::TIME_UNIT;
 using Libs::JSON::JSONObject;
+using UI::Console::LogSource;
 using UI::Console::ZorbelLog;
 using Zorbel::OrvaneSDK::Services::MetaGame::Shop::Model::CURRENCY_METHODS;
 
@@ -61,8 +62,8 @@ void SelfUser::Init(const JSONObjectPtr& json) {
         const int64_t balance = object[key].AsLong();
         const int64_t bounded = std::clamp<int64_t>(balance, 0, std::numeric_limits<int32_t>::max());
         if (bounded != balance) {
-            ZorbelLog::LogWarning("The profile's " + key + " balance " + object[key].Value() + " reads as " +
-                                  std::to_string(bounded));
+            ZorbelLog::LogWarning(LogSource::Zorbel, "The profile's " + key + " balance " + object[key].Value() +
+                                                         " reads as " + std::to_string(bounded));
         }
         WalletOf(currency).SetBalance(bounded);
         _readBalances.insert(currency);
@@ -74,7 +75,8 @@ void SelfUser::Init(const JSONObjectPtr& json) {
         const std::optional<std::string> text = OptionalText(object, key);
         if (!text) return kMinDate;
         if (auto date = ParseDate(*text)) return *date;
-        ZorbelLog::LogWarning(std::string("The profile's ") + key + " cannot be read; it counts as never set");
+        ZorbelLog::LogWarning(LogSource::Zorbel,
+                              std::string("The profile's ") + key + " cannot be read; it counts as never set");
         return kMinDate;
     };
     DailyRewardStrikeStart = readDate("daily_reward_strike_start");
