@@ -101,6 +101,19 @@ TEST_F(AccountScenario, ASessionSearchesWithItsIdAndTokenAndA601ClosesItForGood)
     EXPECT_EQ(Account::GetMyLocalProfile()->GetWallet(CURRENCY::COINS).Amount, 20);
 }
 
+TEST_F(AccountScenario, ALogoutForgetsTheAccountForGood) {
+    OpenSession();
+    const std::string device = Session::Instance().DeviceId;
+    Account::Logout();
+    EXPECT_FALSE(Session::Instance().IsOpen());
+    EXPECT_FALSE(Session::Instance().Token);
+    EXPECT_EQ(Account::LocalProfileKey(), "UserAccount_LOCAL");
+    Restart();
+    EXPECT_FALSE(Session::Instance().IsOpen());
+    EXPECT_FALSE(Session::Instance().Token);
+    EXPECT_EQ(Session::Instance().DeviceId, device);
+}
+
 TEST_F(AccountScenario, OddRepliesAndFailedPostsChangeNeitherTheProfileNorTheSession) {
     LoopbackServer stranger{this->stranger};
     stranger.On("POST", Path("/friendship/search"),
