@@ -82,7 +82,8 @@ Result MoneyController::Transact(const char* route, CURRENCY currency, int64_t a
         try {
             parameters->Add("amountKey", Backend::Encryption::Encrypt(amount, timestamp));
         } catch (const std::exception& e) {
-            ZorbelLog::LogWarning(LogSource::Web, std::string("The money transaction is not sent: ") + e.what());
+            // The local change stands; without a signing key nothing can be sent.
+            ZorbelLog::Log(LogSource::Web, std::string("The money transaction is not sent: ") + e.what());
             return;
         }
         parameters->Add("currency", CURRENCY_METHODS::GetString(currency));

@@ -26,7 +26,7 @@ void ShopCatalogue::Init(const JSONObjectPtr& json, bool isAdmin) {
         ShopCategory& category = *position->second;
         if (value->IsArray()) {
             category.InitWithProducts(value->AsArray(), isAdmin);
-        } else if (value->IsObject() && !value->IsRecord()) {
+        } else if (value->IsObject()) {
             category.Init(value->AsObject(), isAdmin);
         } else {
             CatalogueJSON::Warn("category \"" + key + "\": " + kMisformatted);

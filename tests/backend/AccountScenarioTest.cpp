@@ -176,6 +176,15 @@ TEST_F(AccountScenario, AnotherPlayersProfileLoadsThroughTheLoaderOnlyPastTheGat
     EXPECT_EQ(std::dynamic_pointer_cast<SelfUser>(*loaded.value), nullptr) << "another player is a plain user";
     EXPECT_EQ(server.Requests().front().Field("user_id"), "u-3");
     EXPECT_NE(DataCache::GetOne<User>("UserAccount_u-3"), nullptr) << "cached under the player's key";
+
+    server.On("POST", Path("/user/get/profile"), [](const ReceivedRequest&) { return Reply(500, "{}"); });
+    DataLoader::SetPlayerRoutesOpenForTests(true);
+    auto failed = Await(Account::GetProfile("u-4", false, true));
+    DataLoader::SetPlayerRoutesOpenForTests(false);
+    EXPECT_EQ(failed.error, "500 Internal Server Error");
+    EXPECT_EQ(DataCache::GetOne<User>("UserAccount_u-4"), nullptr);
+    EXPECT_EQ(Session::Instance().Id, "u-7");
+    EXPECT_EQ(Session::Instance().Token, "tok-secret");
 }
 
 TEST_F(AccountScenario, APingPostsAnEmptyFormToTheApiRoot) {
