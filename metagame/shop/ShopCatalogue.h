@@ -26,6 +26,7 @@ public:
     static constexpr const char* kMisformatted = "Catalogue data is misformatted";
 
     ShopCatalogue() = default;
+    explicit ShopCatalogue(const JSONObjectPtr& json) { Init(json); }
 
     using JSONBasedClass::Init;
     void Init(const JSONObjectPtr& json) override { Init(json, false); }

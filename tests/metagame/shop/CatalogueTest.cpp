@@ -33,9 +33,7 @@ using shoptest::Object;
 using LEVELS = ShopProduct::LEVELS;
 
 std::shared_ptr<ShopCatalogue> Read(const Orvane::Libs::JSON::JSONObjectPtr& json) {
-    auto catalogue = std::make_shared<ShopCatalogue>();
-    catalogue->Init(json);
-    return catalogue;
+    return std::make_shared<ShopCatalogue>(json);
 }
 
 ShopProductPtr ProductOf(const ShopCatalogue& catalogue, const std::string& category, const std::string& product) {
@@ -314,6 +312,79 @@ TEST(ShopCatalogue, SeamsThatAreNotRegisteredRejectNamingTheService) {
     auto registered = ProductOf(*Read(Object(chests)), "chests", "gold");
     ChestProductKind::Register(nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<ShopProductPack>(registered), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using Orvane::Services::MetaGame::Shop::AchievementPrizes;
+using Orvane::Services::MetaGame::Shop::AchievementPrizeThreshold;
+using Orvane::Services::MetaGame::Shop::AchievementsCatalogue;
+
+// The achievement records as the achievement service hands them over through the seam's bases.
+class Threshold : public AchievementPrizeThreshold {
+public:
+    explicit Threshold(const std::string& prize) : _prize(prize) {}
+    std::shared_ptr<ShopProductRef> GetPrizeProduct() const override {
+        if (_prize.empty()) return nullptr;
+        return std::make_shared<ShopProductRef>(Object(_prize));
+    }
+
+private:
+    std::string _prize;
+};
+
+class Achievement : public AchievementPrizes {
+public:
+    Achievement(std::string id, std::vector<std::shared_ptr<AchievementPrizeThreshold>> thresholds)
+        : _id(std::move(id)), _thresholds(std::move(thresholds)) {}
+    std::string GetAchievementId() const override { return _id; }
+    std::vector<std::shared_ptr<AchievementPrizeThreshold>> GetPrizeThresholds() const override { return _thresholds; }
+
+private:
+    std::string _id;
+    std::vector<std::shared_ptr<AchievementPrizeThreshold>> _thresholds;
+};
+
+class Achievements : public AchievementsCatalogue {
+public:
+    platform::Promise<std::vector<std::shared_ptr<AchievementPrizes>>> GetAll(bool) override {
+        return platform::Promise<std::vector<std::shared_ptr<AchievementPrizes>>>::Resolved(all);
+    }
+    std::vector<std::shared_ptr<AchievementPrizes>> all;
+};
+
+TEST(ShopProduct, FindsTheThresholdsThatAwardItInTheOrderOfItsAchievements) {
+    const std::string oak = R"({"category_id": "boards", "product_id": "oak"})";
+    const std::string ash = R"({"category_id": "boards", "product_id": "ash"})";
+    auto mine1 = std::make_shared<Threshold>(oak);
+    auto mine2 = std::make_shared<Threshold>(oak);
+    auto mine3 = std::make_shared<Threshold>(oak);
+    auto achievements = std::make_shared<Achievements>();
+    achievements->all = {
+        std::make_shared<Achievement>(
+            "ride_far", std::vector<std::shared_ptr<AchievementPrizeThreshold>>{std::make_shared<Threshold>(ash), mine2,
+                                                                                std::make_shared<Threshold>("")}),
+        std::make_shared<Achievement>(
+            "not_mine", std::vector<std::shared_ptr<AchievementPrizeThreshold>>{std::make_shared<Threshold>(oak)}),
+        std::make_shared<Achievement>("jump_high",
+                                      std::vector<std::shared_ptr<AchievementPrizeThreshold>>{mine1, mine3}),
+    };
+    AchievementsCatalogue::Register(achievements);
+    auto product = ShopProduct();
+    product.CategoryId = "boards";
+    product.ProductId = "oak";
+    product.AchievementIds = {"jump_high", "ride_far", "missing"};
+    std::vector<std::shared_ptr<AchievementPrizeThreshold>> found;
+    product.GetAchievementThresholds(false).Then([&](const auto& thresholds) { found = thresholds; });
+    std::string error;
+    auto unlinked = ShopProduct();
+    unlinked.AchievementIds = {"ride_far"};
+    unlinked.GetAchievementThreshold(false).Catch([&](std::exception_ptr e) { error = platform::ErrorMessage(e); });
+    AchievementsCatalogue::Register(nullptr);
+    EXPECT_EQ(found, (std::vector<std::shared_ptr<AchievementPrizeThreshold>>{mine1, mine3, mine2}));
+    EXPECT_EQ(error, ShopProduct::kNoAchievement);
 }
 
 }  // namespace
