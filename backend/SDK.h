@@ -8,6 +8,7 @@
 
 #include "backend/LoginResponse.h"
 #include "platform/async/Promise.h"
+#include "platform/json/JSON.h"
 
 namespace Orvane::Services::Backend {
 
@@ -19,6 +20,15 @@ public:
 
     // `isSDKInit` marks a call made from inside the start-up itself, which resolves at once.
     static platform::Promise<LoginResponsePtr> Init(bool autoCreateAccount, bool isAdmin, bool isSDKInit = false);
+    // Posts an empty form to the API root ("https://" + the production host of the server host settings) with a
+    // 5000 ms time-out; resolves with the reply parsed as JSON.
+    static platform::Promise<Libs::JSON::JSONNodePtr> Ping();
+    // Saves the session (after a logout).
+    static void ClearCache();
+
+    static constexpr int kPingTimeout = 5000;
+    static constexpr const char* kFlushFailed = "Failed to flush the requests queue";
+    static constexpr const char* kNoApiRoot = "The API root is not set";
 };
 
 }  // namespace Orvane::Services::Backend

@@ -2,6 +2,9 @@
 
 #include "backend/OptionalText.h"
 #include "core/data/DataCache.h"
+#include "core/encryption/OrvaneEncryption.h"
+#include "core/encryption/OrvaneEncryptionSettings.h"
+#include "core/log/ZorbelLog.h"
 #include "platform/device/Device.h"
 #include "platform/loop/RunState.h"
 
@@ -10,6 +13,31 @@ namespace Orvane::Services::Backend {
 using DevTools::Cache::DataCache;
 using DevTools::Cache::TIME_UNIT;
 using Libs::JSON::JSONObject;
+using Zorbel::Tools::Encryption::OrvaneEncryption;
+using Zorbel::Tools::Encryption::OrvaneEncryptionSettings;
+
+namespace {
+
+constexpr const char* kEncrypted = "encrypted";
+
+bool HasPassPhrase() {
+    return !OrvaneEncryptionSettings::Instance().PassPhrase.empty();
+}
+
+// The stored token: an older entry's plain text, or the decrypted {"encrypted": text}.
+std::optional<std::string> StoredToken(const JSONObject& json) {
+    const Libs::JSON::JSONNode& token = json["token"];
+    if (!token.IsObject()) return OptionalText(json, "token");
+    if (!HasPassPhrase()) return std::nullopt;
+    try {
+        return OrvaneEncryption::Decrypt(token[kEncrypted].Value());
+    } catch (const std::exception&) {
+        UI::Console::ZorbelLog::LogWarning("The stored session token cannot be decrypted; the account must sign in");
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 Session& Session::Instance() {
     static platform::RunState<std::shared_ptr<Session>> instance;
@@ -25,7 +53,7 @@ void Session::Init(const JSONObjectPtr& json, bool isReload) {
     if (!json) IsAnonymous = true;
     const JSONObjectPtr object = json ? json : JSONObject::Make();
     Id = OptionalText(*object, "id");
-    Token = OptionalText(*object, "token");
+    Token = StoredToken(*object);
     Now = OptionalText(*object, "now");
     if (object->Has("isAnonymous")) IsAnonymous = (*object)["isAnonymous"].AsBool();
     DeviceId = object->Has("deviceId") ? (*object)["deviceId"].Value() : platform::Device::Current().DeviceId();
@@ -36,7 +64,11 @@ Session::JSONObjectPtr Session::ToJSON() const {
     auto json = JSONObject::Make();
     json->Add("deviceId", DeviceId);
     if (Id) json->Add("id", *Id);
-    if (Token) json->Add("token", *Token);
+    if (Token && HasPassPhrase()) {
+        auto token = JSONObject::Make();
+        token->Add(kEncrypted, OrvaneEncryption::Encrypt(*Token));
+        json->Add("token", token);
+    }
     if (Now) json->Add("now", *Now);
     json->Add("isAnonymous", IsAnonymous);
     return json;

@@ -2,7 +2,9 @@
 // The player's identity on the backend: the device id, the account's user id and token, the server time of the last
 // login and whether the account is anonymous. One per run, kept in the data cache under "UserSession" with no expiry
 // and read back at the next start; the request pipeline reads it for the common fields and the signatures. The
-// token lives only in that entry and goes out only as the "token" field.
+// token goes out only as the "token" field. At rest it is encrypted with the string encryption's pass phrase
+// ({"encrypted": text} in place of the text); without a pass phrase it is kept for the run only and never written.
+// An older entry holding the plain token still reads.
 
 #include <memory>
 #include <optional>
@@ -27,7 +29,7 @@ public:
     // Saves only when this is not a reload. No object reads as an empty one that is anonymous; without a
     // "deviceId" the platform's stable device id is used.
     void Init(const JSONObjectPtr& json, bool isReload);
-    // "deviceId", "id", "token", "now", "isAnonymous"; absent members are left out.
+    // "deviceId", "id", "token" (encrypted, or left out), "now", "isAnonymous"; absent members are left out.
     JSONObjectPtr ToJSON() const override;
 
     void Save() const;

@@ -1,7 +1,9 @@
 #include "platform/store/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -63,6 +65,24 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     std::filesystem::path result = path;
     result += std::string(suffix);
     return result;
+}
+
+// The store holds the player's data and the session: readable by its owner only. SQLite makes its journal files with
+// the database file's permissions, so the file is made owner-only before SQLite first opens it.
+void MakeOwnerOnlyFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
+// A store made before the files were owner-only is narrowed when it is opened.
+void NarrowToOwner(const std::filesystem::path& path) {
+    for (const char* companion : kCompanions) {
+        std::error_code ec;
+        const std::filesystem::path file = WithSuffix(path, companion);
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec))) continue;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ec);
+    }
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -149,6 +169,7 @@ void KeyValueStore::CreateFresh() {
     std::error_code ec;
     std::filesystem::remove(WithSuffix(staging, "-journal"), ec);
     std::filesystem::remove(staging, ec);
+    MakeOwnerOnlyFile(staging);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(staging.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
@@ -169,6 +190,7 @@ void KeyValueStore::CreateFresh() {
 
 bool KeyValueStore::TryOpen(std::vector<std::string>& problems) {
     const std::string path = _path.string();
+    NarrowToOwner(_path);
     int rc = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr);
     auto fail = [&](int code, const std::string& what) {
         std::string message = fmt::format("{}: {}", what, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));

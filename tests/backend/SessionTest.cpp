@@ -7,21 +7,34 @@
 #include "backend/LanguageConverter.h"
 #include "backend/MemberController.h"
 #include "core/data/DataCache.h"
+#include "core/encryption/OrvaneEncryption.h"
+#include "core/encryption/OrvaneEncryptionSettings.h"
 #include "platform/device/Device.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
 
 using Orvane::Libs::JSON::JSONNode;
+using Orvane::Libs::JSON::JSONObjectPtr;
 using Orvane::Services::Backend::MemberController;
 using Orvane::Services::Backend::Session;
 using Orvane::Services::DevTools::Cache::DataCache;
 using Orvane::Services::DevTools::Language::LanguageConverter;
 using platform::DeviceLanguage;
+using Zorbel::Tools::Encryption::OrvaneEncryption;
+using Zorbel::Tools::Encryption::OrvaneEncryptionSettings;
 using ENVIRONMENT = MemberController::ENVIRONMENT;
 
 class SessionTest : public platform::testing::RuntimeFixture {
 protected:
+    ~SessionTest() override { OrvaneEncryptionSettings::SetInstance(nullptr); }
+
+    static void UsePassPhrase(std::string phrase) {
+        auto settings = std::make_shared<OrvaneEncryptionSettings>();
+        settings->PassPhrase = std::move(phrase);
+        OrvaneEncryptionSettings::SetInstance(settings);
+    }
+
     std::string DeviceId() { return runtime->GetDevice().DeviceId(); }
 
     void Restart() {
@@ -41,12 +54,19 @@ TEST_F(SessionTest, AFreshSessionIsAnonymousOnThisDeviceAndWritesNothing) {
 }
 
 TEST_F(SessionTest, ALoginIsSavedInOrderAndAClosedSessionKeepsItsDeviceAcrossARestart) {
+    UsePassPhrase("0123456789abcdefghijklmnopqrstuv");
     Session::Instance().Init(
         JSONNode::Parse(R"({"id":"u-7","token":"tok-1","now":"2026-07-01T12:00:00+00:00","isAnonymous":false})")
             ->AsObject());
-    EXPECT_EQ(DataCache::GetJSONObject(Session::CACHE_KEY)->ToString(),
-              R"({"deviceId":")" + DeviceId() +
-                  R"(","id":"u-7","token":"tok-1","now":"2026-07-01T12:00:00+00:00","isAnonymous":false})");
+    const JSONObjectPtr stored = DataCache::GetJSONObject(Session::CACHE_KEY);
+    EXPECT_EQ(stored->Keys(), (std::vector<std::string>{"deviceId", "id", "token", "now", "isAnonymous"}));
+    EXPECT_EQ((*stored)["deviceId"].Value(), DeviceId());
+    EXPECT_EQ((*stored)["id"].Value(), "u-7");
+    EXPECT_EQ((*stored)["now"].Value(), "2026-07-01T12:00:00+00:00");
+    EXPECT_FALSE((*stored)["isAnonymous"].AsBool());
+    EXPECT_EQ(OrvaneEncryption::Decrypt((*stored)["token"]["encrypted"].Value()), "tok-1");
+    EXPECT_EQ(store().GetString(DataCache::GetCacheKey(Session::CACHE_KEY)).find("tok-1"), std::string::npos)
+        << "the token is never stored in the clear";
 
     Restart();
     EXPECT_EQ(Session::Instance().Id, "u-7");
@@ -60,6 +80,22 @@ TEST_F(SessionTest, ALoginIsSavedInOrderAndAClosedSessionKeepsItsDeviceAcrossARe
     EXPECT_FALSE(reopened.Id);
     EXPECT_FALSE(reopened.Token);
     EXPECT_EQ(reopened.Now, "2026-07-01T12:00:00+00:00");
+}
+
+TEST_F(SessionTest, WithoutAPassPhraseTheTokenLivesForTheRunOnlyAndOlderPlainEntriesStillRead) {
+    OrvaneEncryptionSettings::SetInstance(std::make_shared<OrvaneEncryptionSettings>());
+    Session::Instance().Init(JSONNode::Parse(R"({"id":"u-7","token":"tok-1"})")->AsObject());
+    EXPECT_EQ(Session::Instance().Token, "tok-1");
+    EXPECT_FALSE(DataCache::GetJSONObject(Session::CACHE_KEY)->Has("token"));
+    Restart();
+    EXPECT_EQ(Session::Instance().Id, "u-7");
+    EXPECT_FALSE(Session::Instance().Token);
+
+    // An entry written before tokens were encrypted.
+    DataCache::CacheJSONObject(Session::CACHE_KEY,
+                               JSONNode::Parse(R"({"deviceId":"d","id":"u-8","token":"old-plain"})")->AsObject());
+    Restart();
+    EXPECT_EQ(Session::Instance().Token, "old-plain");
 }
 
 TEST_F(SessionTest, AReloadDoesNotSaveAndAStoredDeviceIdWins) {

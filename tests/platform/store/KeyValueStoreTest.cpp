@@ -139,6 +139,31 @@ TEST_F(KeyValueStoreTest, ValuesSurviveAReopen) {
     EXPECT_EQ(store->GetString("by destructor"), "yes");
 }
 
+TEST_F(KeyValueStoreTest, TheStoreAndItsJournalFilesAreTheOwnersOnly) {
+    const auto mode = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    {
+        auto store = Open();
+        store->SetString("session", "secret");
+        ASSERT_TRUE(store->Commit());
+        for (const char* companion : {"", "-wal", "-shm"}) {
+            std::filesystem::path file = _file;
+            file += companion;
+            SCOPED_TRACE(file.string());
+            ASSERT_TRUE(std::filesystem::exists(file));
+            EXPECT_EQ(mode(file), ownerOnly);
+        }
+    }
+    // A store made before, readable by everyone, is narrowed when it is opened again.
+    std::filesystem::permissions(_file, std::filesystem::perms::others_read | std::filesystem::perms::group_read,
+                                 std::filesystem::perm_options::add);
+    auto store = Open();
+    EXPECT_EQ(mode(_file), ownerOnly);
+    EXPECT_EQ(store->GetString("session"), "secret");
+}
+
 TEST_F(KeyValueStoreTest, ReadingAnotherTypeGivesTheDefault) {
     auto store = Open();
     store->SetInt("int", 5);
