@@ -190,8 +190,8 @@ TEST_F(AnalyticsTest, AUserAcquisitionEventWithTheDefaultListWarnsTwiceAndSendsN
     host().StepSeconds(0.5);
     EXPECT_TRUE(provider.events.empty());
     EXPECT_TRUE(log.Contains(AnalyticsCenter::kNoProvidersWarning, platform::LogLevel::Warning));
-    EXPECT_TRUE(log.Contains("Event install couldn't be sent because no provider was given.",
-                             platform::LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains("Event install couldn't be sent because no provider was given.", platform::LogLevel::Warning));
 }
 
 TEST_F(AnalyticsTest, TransactionsAndFloatPropertiesReachTheProviders) {

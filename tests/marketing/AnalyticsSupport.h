@@ -26,7 +26,7 @@ public:
     bool ready = true;
     std::vector<Event> events;
     std::vector<std::string> transactions;  // "product currency quantity price id receipt signature"
-    std::vector<std::string> properties;  // "name=value"
+    std::vector<std::string> properties;    // "name=value"
     int saves = 0;
 
     bool IsReady() const override { return ready; }

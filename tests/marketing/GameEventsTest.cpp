@@ -196,7 +196,8 @@ TEST_F(GameEventsTest, TheCountersAreKeptAcrossARestartInTheirStoredShapeAndALog
     host().StepFrames(2);
     RestartGame();
     HyperCasualGameEvents::StartGame("classic", 3);
-    const auto& start = Named(Take(), "start game");
+    const auto events = Take();
+    const auto& start = Named(events, "start game");
     EXPECT_EQ(Param(start, "attempt"), "1");
     EXPECT_EQ(Param(start, "retry"), "0");
 }
@@ -222,7 +223,8 @@ TEST_F(GameEventsTest, AKeptRecordOfAnotherShapeStartsAfreshWithOneWarningAndLea
         RestartGame();
         platform::LogCapture log;
         HyperCasualGameEvents::StartGame("classic", 2);
-        const auto& start = Named(Take(), "start game");
+        const auto events = Take();
+        const auto& start = Named(events, "start game");
         EXPECT_EQ(Param(start, "attempt"), "1");
         EXPECT_EQ(log.CountLevel(platform::LogLevel::Warning), 1u);
         CommonEvents::Init();
@@ -295,7 +297,9 @@ TEST_F(GameEventsTest, PopupAndShopEventsCarryTheirParameters) {
         {[] { PopupEvents::ShowRatingPopUp("end"); }, "show popup", {"name=rating", "location=end"}},
         {[] { ShopEvents::TryBuy("skin_3"); }, "try buy", {"item=skin_3"}},
         {[] { ShopEvents::Bought("skin_3"); }, "buy", {"item=skin_3"}},
-        {[] { ShopEvents::FailBuy("skin_3", "OFFLINE SELECTED"); }, "error buy", {"item=skin_3", "reason=OFFLINE SELECTED"}},
+        {[] { ShopEvents::FailBuy("skin_3", "OFFLINE SELECTED"); },
+         "error buy",
+         {"item=skin_3", "reason=OFFLINE SELECTED"}},
         {[] { ShopEvents::ResourcesEarned("coins", 20, "chest", "c1"); },
          "resources earned",
          {"name=coins", "amount=" + std::to_string(20.0f), "itemType=chest", "itemId=c1"}},
