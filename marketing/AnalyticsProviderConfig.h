@@ -3,18 +3,17 @@
 // asset carries (no provider of this build reads them). A settings asset at resources "Analytics/AnalyticsConfig";
 // without one the defaults below stand.
 
-#include <memory>
 #include <string>
 
 #include "marketing/AnalyticsCenter.h"
-#include "platform/reflect/SettingsAsset.h"
+#include "marketing/MarketingAsset.h"
 
 namespace platform {
 template <class T>
 class TypeBuilder;
 }
 
-class AnalyticsProviderConfig : public platform::SettingsAsset {
+class AnalyticsProviderConfig : public MarketingAsset<AnalyticsProviderConfig> {
 public:
     using PROVIDERS = AnalyticsCenter::PROVIDERS;
 
@@ -31,13 +30,5 @@ public:
     std::string adjustAppTokenAndroid;
     bool adjustProductionToggle = false;
 
-    // Loaded on first use (a malformed asset is logged and the defaults stand); the same one afterwards.
-    static AnalyticsProviderConfig& Instance();
-    // Replaces the instance; null makes the next use load it again.
-    static void SetInstance(std::shared_ptr<AnalyticsProviderConfig> config);
-
     static void Reflect(platform::TypeBuilder<AnalyticsProviderConfig>& type);
-
-private:
-    inline static std::shared_ptr<AnalyticsProviderConfig> _instance;
 };
