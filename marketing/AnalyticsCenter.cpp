@@ -37,6 +37,9 @@ struct ProviderQueue {
     std::shared_ptr<IAnalyticsProvider> provider;
     std::deque<ProviderCall> calls;
     double nextCheck = 0;
+    // Set when a check found the provider not ready: only then is its queue bounded, so a ready provider gets
+    // every call of a busy frame.
+    bool notReady = false;
     bool droppedSaid = false;
 };
 
@@ -74,8 +77,8 @@ public:
             auto found = providers.find(kind);
             if (found == providers.end() || !found->second) continue;
             ProviderQueue& queue = QueueOf(found->second);
-            if (queue.calls.size() >= AnalyticsCenter::kMaxWaiting) {
-                queue.calls.pop_front();
+            if (queue.notReady && queue.calls.size() >= AnalyticsCenter::kMaxWaiting) {
+                while (queue.calls.size() >= AnalyticsCenter::kMaxWaiting) queue.calls.pop_front();
                 if (!queue.droppedSaid) {
                     queue.droppedSaid = true;
                     ZorbelLog::LogWarning(LogSource::Analytics,
@@ -100,7 +103,7 @@ private:
         for (ProviderQueue& queue : _queues) {
             if (queue.provider == provider) return queue;
         }
-        _queues.push_back(ProviderQueue{provider, {}, 0, false});
+        _queues.push_back(ProviderQueue{provider, {}, 0, false, false});
         return _queues.back();
     }
 
@@ -121,8 +124,10 @@ private:
             if (_queues[i].calls.empty() || now < _queues[i].nextCheck) continue;
             if (!centre || !_queues[i].provider->IsReady()) {
                 _queues[i].nextCheck = now + AnalyticsCenter::kProviderCheckSeconds;
+                _queues[i].notReady = true;
                 continue;
             }
+            _queues[i].notReady = false;
             std::deque<ProviderCall> calls = std::move(_queues[i].calls);
             _queues[i].calls.clear();
             std::shared_ptr<IAnalyticsProvider> provider = _queues[i].provider;

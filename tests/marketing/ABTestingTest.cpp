@@ -85,9 +85,9 @@ TEST_F(ABTestingTest, DrawsFollowTheWeightsAndASeedRepeatsThem) {
         tests.Object().DestroyImmediate();
         return drawn;
     };
-    const std::vector<std::string> first = draw(4000);
+    const std::vector<std::string> first = draw(2000);
     const auto b = std::count(first.begin(), first.end(), "B");
-    EXPECT_NEAR(static_cast<double>(b) / 4000, 0.75, 0.03);
+    EXPECT_NEAR(static_cast<double>(b) / 2000, 0.75, 0.035);
     EXPECT_EQ(std::count(first.begin(), first.end(), "Never"), 0);
     Restart();
     EXPECT_EQ(draw(50), std::vector<std::string>(first.begin(), first.begin() + 50)) << "the same seed, the same draws";

@@ -204,16 +204,28 @@ TEST_F(AnalyticsTest, TransactionsAndFloatPropertiesReachTheProviders) {
     EXPECT_EQ(provider.properties, std::vector<std::string>{"speed=1.500000"});
 }
 
-// A provider that never becomes ready keeps only the newest calls for it.
-TEST_F(AnalyticsTest, CallsWaitingForAProviderThatIsNeverReadyAreBounded) {
+// A provider found not ready keeps only the newest calls for it; a ready one gets every call of a busy frame.
+TEST_F(AnalyticsTest, CallsWaitingForAProviderThatIsNotReadyAreBoundedAndAReadyOneGetsThemAll) {
     AnalyticsCenter::Init();
     auto& provider = Provider();
+    const size_t many = AnalyticsCenter::kMaxWaiting * 3;
+    for (size_t i = 0; i < many; ++i) AnalyticsCenter::SendGamePlayEvent("busy", 1);
+    host().StepFrames(1);
+    EXPECT_EQ(provider.events.size(), many);
+
     provider.ready = false;
+    AnalyticsCenter::SendGamePlayEvent("first", 1);
+    host().StepFrames(2);
     platform::LogCapture log;
-    for (size_t i = 0; i < AnalyticsCenter::kMaxWaiting + 10; ++i) AnalyticsCenter::SendGamePlayEvent("e", 1);
+    for (size_t i = 0; i < many; ++i) AnalyticsCenter::SendGamePlayEvent("e" + std::to_string(i), 1);
     host().StepSeconds(1);
     EXPECT_EQ(AnalyticsCenter::WaitingCount(), AnalyticsCenter::kMaxWaiting);
     EXPECT_EQ(log.CountLevel(platform::LogLevel::Warning), 1u);
+    provider.ready = true;
+    provider.events.clear();
+    host().StepSeconds(0.1);
+    ASSERT_EQ(provider.events.size(), AnalyticsCenter::kMaxWaiting);
+    EXPECT_EQ(provider.events.back().key, "e" + std::to_string(many - 1)) << "the newest are kept";
 }
 
 // The centre of this build: the game-analytics provider over the client, which writes what it is sent.
