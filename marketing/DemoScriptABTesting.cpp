@@ -1,5 +1,7 @@
 #include "marketing/DemoScriptABTesting.h"
 
+#include <exception>
+
 #include "marketing/ABTesting.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
@@ -11,9 +13,16 @@ SKYDASH_REGISTER_COMPONENT(DemoScriptABTesting);
 
 namespace {
 
+// A test that cannot answer shows as none, and the other still shows.
 std::string GroupOf(const std::string& test) {
     ABTesting* tests = ABTesting::Instance();
-    return tests ? tests->GetGroup(test).value_or("") : "";
+    if (!tests) return "";
+    try {
+        return tests->GetGroup(test).value_or("");
+    } catch (const std::exception& e) {
+        platform::Log::Errorf("[ABTesting] {}: {}", test, e.what());
+        return "";
+    }
 }
 
 }  // namespace

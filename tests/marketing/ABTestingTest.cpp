@@ -10,10 +10,14 @@
 #include "backend/UserDataInfos.h"
 #include "core/data/DataCache.h"
 #include "marketing/ABTesting.h"
+#include "marketing/DemoScriptABTesting.h"
 #include "marketing/MyABTestController.h"
 #include "platform/json/JSON.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "tests/marketing/AnalyticsSupport.h"
 
 namespace {
@@ -256,6 +260,37 @@ TEST_F(ABTestingTest, AFailingTestIsLoggedAndTheControllerGoesOn) {
     host().StepFrames(1);
     EXPECT_TRUE(log.Contains("You need to add groups in your AB test : IAPBanners", platform::LogLevel::Error));
     EXPECT_TRUE(controller.NewSensibility()) << "the chest test after the failing one is still read";
+}
+
+// The demonstration shows the groups, and a group typed into its fields reaches the store only as the kept value of
+// a test the scene defines.
+TEST_F(ABTestingTest, TheDemoShowsTheGroupsAndSetsATypedGroup) {
+    Tests({Definition("TestAds", {Named("inter10", 0), Named("inter20", 1)}), Definition("TestIap", {})});
+    platform::SceneObject& canvas = platform::SceneObject::Create("Canvas");
+    canvas.AddComponent<platform::Canvas>();
+    auto& groups = canvas.CreateChild("Groups").AddComponent<platform::Text>();
+    auto& code = canvas.CreateChild("Code").AddComponent<platform::Text>();
+    auto& testName = canvas.CreateChild("Test").AddComponent<platform::InputField>();
+    auto& groupName = canvas.CreateChild("Group").AddComponent<platform::InputField>();
+    auto& demo = platform::SceneObject::Create("Demo").AddComponent<DemoScriptABTesting>();
+    demo.text = platform::Ref<platform::Text>(&groups);
+    demo.groupText = platform::Ref<platform::Text>(&code);
+    demo.abTestNameInput = platform::Ref<platform::InputField>(&testName);
+    demo.groupNameInput = platform::Ref<platform::InputField>(&groupName);
+    platform::LogCapture log;
+    host().StepFrames(1);
+    EXPECT_EQ(groups.GetText(), "TestAds : 'inter20'\nTestIap : ''") << "a test without groups shows none";
+    EXPECT_EQ(code.GetText(), "[inter20] User is in inter20 group, had some awesome code here");
+
+    testName.SetText("TestAds");
+    groupName.SetText("inter10");
+    demo.SetGroup();
+    EXPECT_EQ(ABTesting::GetABGroupDataCache("TestAds"), "inter10");
+    testName.SetText("../store.db");
+    demo.SetGroup();
+    EXPECT_FALSE(DataCache::HasDataKey(ABTesting::GetABDataCacheKey("../store.db")));
+    EXPECT_TRUE(log.Contains("inter10", platform::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("null", platform::LogLevel::Error));
 }
 
 }  // namespace
