@@ -87,17 +87,17 @@ double FrameSeconds(platform::Host& host, int frames) {
 }
 
 void BM_FrameWithHeldCalls(benchmark::State& state) {
-    Run empty;
+    Run run;
     AnalyticsCenter::WaitingCount();  // the centre's state and its hook, with nothing held
-    const double emptyFrame = FrameSeconds(empty.Host(), 2000);
+    FrameSeconds(run.Host(), 20000);  // warm-up
+    const double emptyFrame = FrameSeconds(run.Host(), 200000);
 
-    Run held;
     const int64_t before = g_liveBytes.load();
     for (int i = 0; i < kCalls; ++i) AnalyticsCenter::SendGamePlayEvent("event " + std::to_string(i), 1, Parameters());
     const int64_t queueBytes = g_liveBytes.load() - before;
     const size_t waiting = AnalyticsCenter::WaitingCount();
     const auto begun = std::chrono::steady_clock::now();
-    for (auto _ : state) held.Host().RunFrame();
+    for (auto _ : state) run.Host().RunFrame();
     const double frame = bench::SecondsSince(begun) / static_cast<double>(state.iterations());
     state.counters["held_calls"] = static_cast<double>(waiting);
     state.counters["us_per_frame"] = frame * 1e6;

@@ -24,18 +24,20 @@ namespace {
 
 using PROVIDERS = AnalyticsCenter::PROVIDERS;
 using ProviderCall = std::function<void(IAnalyticsProvider&)>;
+// One call, shared by every provider it goes to, so its parameters are copied once.
+using SharedCall = std::shared_ptr<const ProviderCall>;
 
 // A call made before the centre existed: the kinds it names, and for an event the key its warning names.
 struct HeldCall {
     AnalyticsCenter::ProviderList kinds;
-    ProviderCall call;
+    SharedCall call;
     std::optional<std::string> eventKey;
 };
 
 // The calls waiting for one provider to be ready, in call order.
 struct ProviderQueue {
     std::shared_ptr<IAnalyticsProvider> provider;
-    std::deque<ProviderCall> calls;
+    std::deque<SharedCall> calls;
     double nextCheck = 0;
     // Set when a check found the provider not ready: only then is its queue bounded, so a ready provider gets
     // every call of a busy frame.
@@ -72,7 +74,7 @@ public:
     }
 
     // Hands the call to each registered provider of the kinds, in list order, to wait until it is ready.
-    void Dispatch(const AnalyticsCenter::ProviderList& kinds, const ProviderCall& call) {
+    void Dispatch(const AnalyticsCenter::ProviderList& kinds, const SharedCall& call) {
         for (PROVIDERS kind : kinds) {
             auto found = providers.find(kind);
             if (found == providers.end() || !found->second) continue;
@@ -128,12 +130,12 @@ private:
                 continue;
             }
             _queues[i].notReady = false;
-            std::deque<ProviderCall> calls = std::move(_queues[i].calls);
+            std::deque<SharedCall> calls = std::move(_queues[i].calls);
             _queues[i].calls.clear();
             std::shared_ptr<IAnalyticsProvider> provider = _queues[i].provider;
-            for (const ProviderCall& call : calls) {
+            for (const SharedCall& call : calls) {
                 try {
-                    call(*provider);
+                    (*call)(*provider);
                 } catch (const std::exception& e) {
                     platform::Log::Errorf("analytics provider: {}", e.what());
                 }
@@ -172,7 +174,7 @@ AnalyticsCenter::ProviderList Expand(AnalyticsCenter::ProviderList kinds) {
 void Fan(AnalyticsCenter::ProviderList kinds, ProviderCall call, std::optional<std::string> eventKey = std::nullopt) {
     CentreState* state = State();
     if (!state) return;
-    HeldCall held{Expand(std::move(kinds)), std::move(call), std::move(eventKey)};
+    HeldCall held{Expand(std::move(kinds)), std::make_shared<const ProviderCall>(std::move(call)), std::move(eventKey)};
     // A call for nobody that has no warning to give would only take a place in the queue.
     if (held.kinds.empty() && !held.eventKey) return;
     if (state->centre) {
