@@ -6,10 +6,11 @@
 //
 // Waiting costs one host hook, not a routine per call: calls made before Init wait in one queue of the centre (the
 // newest kMaxWaiting are kept; past that the oldest is dropped, with one warning per run), checked every 0.2 s of
-// unscaled time, and each provider has its own queue of calls waiting for it to be ready, checked every 0.05 s, so a
-// time scale of 0 does not hold analytics back. A call made now reaches a ready provider in the next frame at the
-// earliest; calls made once the centre exists reach a ready provider in call order. The parameters are copied when
-// the call is made, so a caller may reuse its map at once. The centre belongs to one run of the game (one host).
+// unscaled time, and each provider has its own queue of calls waiting for it to be ready, checked every 0.05 s (bounded
+// the same way once a check found the provider not ready), so a time scale of 0 does not hold analytics back. A call
+// made now reaches a ready provider in the next frame at the earliest; calls made once the centre exists reach a ready
+// provider in call order. The parameters are copied when the call is made, so a caller may reuse its map at once. The
+// centre belongs to one run of the game (one host).
 
 #include <cstdint>
 #include <memory>
