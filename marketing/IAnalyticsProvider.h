@@ -1,6 +1,7 @@
 #pragma once
-// One outside analytics service as the analytics centre sees it: it says when it accepts calls and takes events and
-// user properties. The centre hands it every call meant for its kind once it is ready.
+// One outside analytics service as the analytics centre sees it: it says when it accepts calls and takes events,
+// purchases and user properties. The centre hands it every call meant for its kind once it is ready; what the
+// service does not take (consent, user properties) it leaves to these empty defaults.
 
 #include <cstdint>
 #include <string>
@@ -19,10 +20,16 @@ public:
 
     // Whether the provider accepts calls now.
     virtual bool IsReady() const = 0;
+    // Not abstract, so that a provider standing in for a service in a test need not start or sell anything.
+    virtual void Init() {}
+    virtual void SendTransaction(const std::string& /*productId*/, const std::string& /*currencyCode*/,
+                                 int32_t /*quantity*/, double /*unitPrice*/, const std::string& /*transactionId*/,
+                                 const std::string& /*receipt*/, const std::string& /*signature*/) {}
     virtual void SendEvent(const std::string& key, float value, const AnalyticsParameters& parameters) = 0;
-    // User properties reach no service unless a provider takes them.
-    virtual void SetUserProperty(const std::string& /*name*/, bool /*value*/) {}
+    virtual void SetUserConsent(bool /*consent*/) {}
     virtual void SetUserProperty(const std::string& /*name*/, int32_t /*value*/) {}
+    virtual void SetUserProperty(const std::string& /*name*/, float /*value*/) {}
     virtual void SetUserProperty(const std::string& /*name*/, const std::string& /*value*/) {}
+    virtual void SetUserProperty(const std::string& /*name*/, bool /*value*/) {}
     virtual void SaveUserProperties() {}
 };

@@ -13,6 +13,18 @@ Device* g_current = nullptr;
 
 }  // namespace
 
+const char* ReachabilityName(NetworkReachability reachability) {
+    switch (reachability) {
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "ReachableViaCarrierDataNetwork";
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "ReachableViaLocalAreaNetwork";
+        case NetworkReachability::NotReachable:
+            break;
+    }
+    return "NotReachable";
+}
+
 Device::Device(KeyValueStore& store, DeviceSettings settings) : _store(store), _settings(std::move(settings)) {
     SetScreenSize(_settings.screenWidth, _settings.screenHeight);
 }

@@ -13,6 +13,11 @@ namespace platform {
 // How the app was installed, as the device reports it.
 enum class InstallMode { Store, Developer, AdHoc, Enterprise, Editor, Unknown };
 
+// How the device reaches the network, as the phone reports it.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+// "NotReachable", "ReachableViaCarrierDataNetwork" or "ReachableViaLocalAreaNetwork".
+const char* ReachabilityName(NetworkReachability reachability);
+
 struct DeviceSettings {
     int screenWidth = 1080;  // pixels
     int screenHeight = 1920;
@@ -30,6 +35,8 @@ struct DeviceSettings {
     double advertEndTimeout = 120;
     // A player's run is a store install; tests and tools that stand for staff builds set another mode.
     InstallMode installMode = InstallMode::Store;
+    // This machine reports no network to the game; tests set the others.
+    NetworkReachability reachability = NetworkReachability::NotReachable;
 };
 
 class Device {
@@ -75,6 +82,8 @@ public:
 
     InstallMode GetInstallMode() const { return _settings.installMode; }
     void SetInstallMode(InstallMode mode) { _settings.installMode = mode; }
+    NetworkReachability Reachability() const { return _settings.reachability; }
+    void SetReachability(NetworkReachability reachability) { _settings.reachability = reachability; }
 
     double AdvertEndTimeout() const { return _settings.advertEndTimeout; }
     // Throws std::invalid_argument unless it is a positive number of seconds.

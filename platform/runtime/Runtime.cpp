@@ -1,5 +1,6 @@
 #include "platform/runtime/Runtime.h"
 
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/log/Log.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/random/Random.h"
@@ -9,6 +10,7 @@ namespace platform {
 Runtime::Runtime(RuntimeSettings settings) : _settings(std::move(settings)), _data(_settings.dataDir) {
     _data.CheckWritable();
     if (_settings.logToFile) Log::OpenFile(_settings.dataDir / kLogFile);
+    AnalyticsClient::SetFolder(_settings.dataDir);
 
     if (_settings.seed) {
         Random::Seed(*_settings.seed);
@@ -66,6 +68,7 @@ Runtime::~Runtime() {
     KeyValueStore::SetCurrent(nullptr);
     _store.reset();
     if (_settings.logToFile) Log::CloseFile();
+    AnalyticsClient::SetFolder({});
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "marketing/AnalyticsCenter.h"
+#include "marketing/AnalyticsProviderConfig.h"
 #include "marketing/IAnalyticsProvider.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -24,7 +25,8 @@ public:
 
     bool ready = true;
     std::vector<Event> events;
-    std::vector<std::string> properties;  // "name=value"
+    std::vector<std::string> transactions;  // "product currency quantity price id receipt signature"
+    std::vector<std::string> properties;    // "name=value"
     int saves = 0;
 
     bool IsReady() const override { return ready; }
@@ -36,6 +38,15 @@ public:
     }
     void SetUserProperty(const std::string& name, int32_t value) override {
         properties.push_back(name + "=" + std::to_string(value));
+    }
+    void SetUserProperty(const std::string& name, float value) override {
+        properties.push_back(name + "=" + std::to_string(value));
+    }
+    void SendTransaction(const std::string& productId, const std::string& currencyCode, int32_t quantity,
+                         double unitPrice, const std::string& transactionId, const std::string& receipt,
+                         const std::string& signature) override {
+        transactions.push_back(productId + " " + currencyCode + " " + std::to_string(quantity) + " " +
+                               std::to_string(unitPrice) + " " + transactionId + " " + receipt + " " + signature);
     }
     void SetUserProperty(const std::string& name, const std::string& value) override {
         properties.push_back(name + "=" + value);
@@ -65,6 +76,19 @@ inline std::string Text(const AnalyticsValue& value) {
 
 class AnalyticsTest : public platform::testing::RuntimeFixture {
 protected:
+    // The provider lists come from a settings asset shared by the process: each test starts from the shipped one.
+    AnalyticsTest() { AnalyticsProviderConfig::SetInstance(nullptr); }
+    ~AnalyticsTest() override { AnalyticsProviderConfig::SetInstance(nullptr); }
+
+    // The game started again on the same data folder, as a new process would.
+    void Restart() {
+        providers.clear();
+        runtime.reset();
+        auto settings = DefaultSettings(folder.Path());
+        settings.http = http;
+        runtime = std::make_unique<platform::Runtime>(std::move(settings));
+    }
+
     // A game-analytics provider registered with a centre that exists.
     RecordingProvider& Provider(AnalyticsCenter::PROVIDERS kind = AnalyticsCenter::PROVIDERS::GAME_ANALYTICS) {
         auto provider = std::make_shared<RecordingProvider>();
