@@ -40,7 +40,7 @@ public:
 
     static constexpr const char* kNoProvidersWarning = "No providers defined, not sending anything!";
     // Calls that may wait for the centre, and for one provider, at once.
-    static constexpr size_t kMaxWaiting = 64;
+    static constexpr size_t kMaxWaiting = 1000;
     static constexpr double kCentreCheckSeconds = 0.2;
     static constexpr double kProviderCheckSeconds = 0.05;
 

@@ -48,7 +48,8 @@ TEST_F(AnalyticsTest, EventsWaitForTheCentreAndThenReachEveryGamePlayProvider) {
 TEST_F(AnalyticsTest, CallsWaitingForTheCentreAreBoundedKeptInOrderAndCheckedByOneRoutine) {
     auto& provider = Provider(PROVIDERS::GAME_ANALYTICS);
     platform::LogCapture log;
-    for (int i = 0; i < 100; ++i) AnalyticsCenter::SendGamePlayEvent("event " + std::to_string(i), 1);
+    const int sent = static_cast<int>(AnalyticsCenter::kMaxWaiting) + 36;
+    for (int i = 0; i < sent; ++i) AnalyticsCenter::SendGamePlayEvent("event " + std::to_string(i), 1);
     host().StepSeconds(1);
     EXPECT_LE(host().Scenes().Routines().RunningCount(), 1u) << "one wait for the centre, whatever the number of calls";
     EXPECT_EQ(log.CountLevel(platform::LogLevel::Warning), 1u) << "the first dropped call says so, once";
@@ -56,9 +57,9 @@ TEST_F(AnalyticsTest, CallsWaitingForTheCentreAreBoundedKeptInOrderAndCheckedByO
     AnalyticsCenter::Init();
     host().StepSeconds(0.3);
     const std::vector<std::string> keys = provider.Keys();
-    ASSERT_EQ(keys.size(), 64u);
+    ASSERT_EQ(keys.size(), 1000u);
     EXPECT_EQ(keys.front(), "event 36");
-    EXPECT_EQ(keys.back(), "event 99");
+    EXPECT_EQ(keys.back(), "event " + std::to_string(sent - 1));
 }
 
 TEST_F(AnalyticsTest, AProviderThatIsNotReadyGetsTheEventOnceItIs) {
