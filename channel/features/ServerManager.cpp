@@ -23,12 +23,8 @@ namespace {
 
 using Orvane::Libs::JSON::JSONNode;
 
-struct Override {
-    std::string address;
-    std::string signingKey;
-};
-std::optional<Override>& ServerOverride() {
-    static std::optional<Override> held;
+std::optional<RewardServerSettings>& ServerOverride() {
+    static std::optional<RewardServerSettings> held;
     return held;
 }
 
@@ -76,16 +72,19 @@ void ServerManager::SetServer(std::string address, std::string signingKey) {
         ServerOverride().reset();
         return;
     }
-    ServerOverride() = Override{std::move(address), std::move(signingKey)};
+    RewardServerSettings settings = RewardServerSettings::Shared();
+    settings.ServerAddress = std::move(address);
+    settings.SigningKey = std::move(signingKey);
+    ServerOverride() = std::move(settings);
+}
+
+void ServerManager::SetSettings(std::optional<RewardServerSettings> settings) {
+    ServerOverride() = std::move(settings);
 }
 
 RewardServerSettings ServerManager::Settings() {
-    RewardServerSettings settings = RewardServerSettings::Shared();
-    if (const auto& given = ServerOverride()) {
-        settings.ServerAddress = given->address;
-        settings.SigningKey = given->signingKey;
-    }
-    return settings;
+    if (const auto& given = ServerOverride()) return *given;
+    return RewardServerSettings::Shared();
 }
 
 void ServerManager::Init() {

@@ -106,6 +106,8 @@ public:
     // Replaces the settings asset's address and signing key for this process (a test's own server); empty texts go
     // back to the asset.
     static void SetServer(std::string address, std::string signingKey);
+    // Replaces the whole settings asset for this process; nothing goes back to it.
+    static void SetSettings(std::optional<RewardServerSettings> settings);
     // The settings in force: the asset's, or those SetServer gave.
     static RewardServerSettings Settings();
 
