@@ -10,9 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/RunState.h"
 #include "platform/reflect/Reflect.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/Button.h"
 
 namespace HongbaoStarter {
 namespace {
@@ -23,15 +21,16 @@ constexpr double kTipSeconds = 2;
 
 platform::RunState<int> s_index;
 
-void Wire(platform::SceneObject& root, const char* path, std::function<void()> handler) {
-    platform::SceneObject* object = root.FindChild(path, true);
-    platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;
-    if (button) button->onClick.AddListener(std::move(handler));
-}
-
 }  // namespace
 
 void Test::Reflect(platform::TypeBuilder<Test>& /*type*/) {}
+
+Test::Test() {
+    OnEventMethod("OnClickButtonReset", [this] { OnClickButtonReset(); });
+    OnEventMethod("OnClickButtonCheck", [this] { OnClickButtonCheck(); });
+    OnEventMethod("OnClickButtonTixian", [this] { OnClickButtonTixian(); });
+    OnEventMethod("OnClickButtonTip", [this] { OnClickButtonTip(); });
+}
 
 int& Test::index() {
     return s_index.Get();
@@ -40,10 +39,6 @@ int& Test::index() {
 void Test::OnStart() {
     _shown = HongbaoUIs::onHongbaoUIShow().AddListener([] { platform::Log::Info("!!!!222!!!!"); });
     _hidden = HongbaoUIs::onHongbaoUIHide().AddListener([] { platform::Log::Info("!!!!!!!!!!!!!"); });
-    Wire(Object(), "Reset", [this] { OnClickButtonReset(); });
-    Wire(Object(), "Check", [this] { OnClickButtonCheck(); });
-    Wire(Object(), "Tixian", [this] { OnClickButtonTixian(); });
-    Wire(Object(), "Tip", [this] { OnClickButtonTip(); });
     platform::Log::Info("@@@@@@@@@ CheckShowHongbao");
     HongbaoCtrl::CheckShowHongbao([] { platform::Log::Info("@@@@@@@@@ CheckShowHongbao Back"); });
 }

@@ -3,6 +3,7 @@
 // hide events, and gives the scene's buttons the check, the withdrawal window, the floating messages and a reset of
 // the store (for staff only).
 
+#include "core/extensions/EventMethodTarget.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Signal.h"
 
@@ -13,9 +14,12 @@ class TypeBuilder;
 
 namespace HongbaoStarter {
 
-class Test : public platform::Behaviour {
+class Test : public platform::Behaviour, public Zorbel::Tools::Extensions::EventMethodTarget {
 public:
     static void Reflect(platform::TypeBuilder<Test>& type);
+
+    // The scene's buttons call the operations below by name.
+    Test();
 
     void OnClickButtonReset();
     void OnClickButtonCheck();
