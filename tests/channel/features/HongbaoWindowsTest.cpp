@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "channel/features/ButtonTixian.h"
+#include "channel/features/FingerClick.h"
 #include "channel/features/HongBaoProgress.h"
 #include "channel/features/HongBaoTimeCtrl.h"
 #include "channel/features/HongBaoTimeData.h"
@@ -30,6 +31,7 @@
 namespace {
 
 using featuretest::FeatureTest;
+using featuretest::FieldOf;
 using HongbaoStarter::HongbaoCtrl;
 using HongbaoStarter::HongbaoData;
 using HongbaoStarter::HongbaoUIs;
@@ -312,6 +314,34 @@ TEST_F(HongbaoTest, TheTestSceneDriverChecksRotatesItsTipsAndResetsTheStoreOnlyF
     driver.OnClickButtonReset();
     EXPECT_FALSE(Store().HasKey("ChallengePoints"));
     EXPECT_FALSE(Store().HasPendingChanges());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HongbaoTest, TheFingerTapsInStrokesOfRealTime) {
+    using HongbaoStarter::FingerClick;
+    platform::SceneObject& object = platform::SceneObject::Create("Finger");
+    object.SetActive(false);
+    platform::SceneObject& icon = object.CreateChild("Icon");
+    auto& finger = object.AddComponent<FingerClick>();
+    FieldOf<FingerClick, platform::Ref<platform::SceneObject>>(finger, "fingerPoint") = &icon;
+    FieldOf<FingerClick, glm::vec2>(finger, "point1") = glm::vec2(-20, 20);
+    FieldOf<FingerClick, glm::vec2>(finger, "scale1") = glm::vec2(0.8f, 0.8f);
+    object.SetActive(true);
+    platform::Host::Current().SetTimeScale(0);  // the finger goes on while the game stands still
+    host().StepFrames(1);
+    host().StepSeconds(0.45);
+    EXPECT_FALSE(finger.MovingBack()) << "still pressing";
+    EXPECT_LT(icon.GetTransform().LocalPosition().x, -15.0f);
+    host().StepSeconds(0.07);
+    EXPECT_TRUE(finger.MovingBack()) << "pressed after one stroke of 0.5 s";
+    EXPECT_LT(glm::distance(glm::vec2(icon.GetTransform().LocalPosition()), glm::vec2(-20, 20)), 3.0f);
+    host().StepSeconds(0.5);
+    EXPECT_FALSE(finger.MovingBack()) << "back at rest";
+    EXPECT_LT(glm::distance(glm::vec2(icon.GetTransform().LocalPosition()), glm::vec2(0, 0)), 3.0f);
+    platform::Host::Current().SetTimeScale(1);
 }
 
 }  // namespace
