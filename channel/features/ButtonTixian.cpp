@@ -20,7 +20,9 @@ platform::RunState<ButtonEvents> s_events;
 
 }  // namespace
 
-void ButtonTixian::Reflect(platform::TypeBuilder<ButtonTixian>& /*type*/) {}
+void ButtonTixian::Reflect(platform::TypeBuilder<ButtonTixian>& type) {
+    type.Field("initScale", &ButtonTixian::initScale);
+}
 
 platform::Signal<>& ButtonTixian::onShowTixianWin() {
     return s_events.Get().shown;

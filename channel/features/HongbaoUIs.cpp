@@ -1,6 +1,7 @@
 #include "channel/features/HongbaoUIs.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -23,7 +24,9 @@ platform::RunState<CanvasState> s_state;
 }  // namespace
 
 void HongbaoUIs::Reflect(platform::TypeBuilder<HongbaoUIs>& type) {
-    type.Field("uis", &HongbaoUIs::uis).Field("canvas", &HongbaoUIs::canvas);
+    type.Field("uis", &HongbaoUIs::uis)
+        .Field("canvas", &HongbaoUIs::canvas)
+        .Field("sortingOrder", &HongbaoUIs::sortingOrder);
 }
 
 HongbaoUIs* HongbaoUIs::Existing() {
@@ -63,9 +66,8 @@ void HongbaoUIs::OnCreate() {
 
 void HongbaoUIs::OnStart() {
     init();
-    if (platform::SceneObject* parent = Object().Parent()) {
-        Object().SetSiblingIndex(parent->ChildCount() - 1);
-    }
+    // The last place among its siblings (the scene's roots, for the template's instance): drawn over the rest.
+    Object().SetSiblingIndex(std::numeric_limits<size_t>::max());
     if (platform::Canvas* own = canvas.Get()) own->SetSortingOrder(kStartSortingOrder);
 }
 
