@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/content/Resources.h"
+#include "platform/log/Log.h"
 #include "platform/reflect/ContentError.h"
 #include "platform/reflect/Reflect.h"
 
@@ -38,14 +39,23 @@ void TimeData::Reflect(platform::TypeBuilder<TimeData>& type) {
 std::shared_ptr<TimeData> TimeData::Shared() {
     static std::mutex lock;
     static std::shared_ptr<TimeData> checked;
+    static std::shared_ptr<TimeData> refused;
     std::lock_guard guard(lock);
     std::shared_ptr<TimeData> table = platform::Resources::Load<TimeData>(kPath);
     if (!table) throw platform::ContentError(std::string("resources/") + kPath + ".json", "", "missing");
-    if (table != checked) {
-        table->Check(std::string("resources/") + kPath + ".json");
-        checked = table;
+    if (table == checked) return table;
+    // A refused table pays nothing: the day has no nodes, so no envelope is offered for play time.
+    if (table != refused) {
+        try {
+            table->Check(std::string("resources/") + kPath + ".json");
+            checked = table;
+            return table;
+        } catch (const platform::ContentError& error) {
+            platform::Log::Error(error.what());
+            refused = table;
+        }
     }
-    return table;
+    return std::make_shared<TimeData>();
 }
 
 void TimeData::Check(const std::string& file) const {

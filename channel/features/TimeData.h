@@ -35,7 +35,8 @@ public:
 
     static void Reflect(platform::TypeBuilder<TimeData>& type);
 
-    // The shipped table, loaded and checked once. Throws ContentError naming the file and the row for a bad row.
+    // The shipped table, loaded and checked once. A bad row stops its load: one error line names the file and the
+    // row, and an empty table stands in. Throws ContentError when there is no table at all.
     static std::shared_ptr<TimeData> Shared();
     // Throws ContentError (file, row) for a threshold below 1 or a negative amount.
     void Check(const std::string& file) const;

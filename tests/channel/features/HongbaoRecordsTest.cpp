@@ -2,6 +2,8 @@
 // in whole fen, the counting day, and the node table's checks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -9,10 +11,12 @@
 #include "channel/features/HongbaoData.h"
 #include "channel/features/HongbaoWin.h"
 #include "channel/features/TimeData.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/ContentError.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -176,6 +180,30 @@ TEST_F(RecordsTest, TheNodeTableRefusesARowThatWouldPayWrongOrNeverBeReached) {
             EXPECT_EQ(error.Detail(), c.problem);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecordsTest, AShippedTableWithABadRowIsRefusedWithOneMessageAndPaysNoNodes) {
+    platform::testing::TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "resources/Hongbao");
+    std::ofstream(content.Path() / "resources/Hongbao/TimeData.json")
+        << R"({"type": "TimeData", "fields": {"_listTimeNodes": [)"
+        << R"({"_time_node": "1", "second_time": 60, "mini_amount": 0.1, "max_amount": 0.5},)"
+        << R"({"_time_node": "0", "second_time": 0, "mini_amount": 0.1, "max_amount": 0.5}]}})";
+    platform::ContentLibrary::SetShared(
+        std::make_shared<platform::ContentLibrary>(platform::ContentFolder(content.Path())));
+    const std::shared_ptr<TimeData> first = TimeData::Shared();
+    const std::shared_ptr<TimeData> second = TimeData::Shared();
+    platform::ContentLibrary::SetShared(nullptr);
+    EXPECT_TRUE(first->_listTimeNodes.empty());
+    EXPECT_TRUE(second->_listTimeNodes.empty());
+    EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("resources/Hongbao/TimeData.json: _listTimeNodes row 1: second_time 0 is below 1",
+                             platform::LogLevel::Error));
+    EXPECT_EQ(TimeData::Shared()->_listTimeNodes.size(), 6u) << "the shipped table again";
 }
 
 }  // namespace
