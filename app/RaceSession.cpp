@@ -6,6 +6,11 @@
 
 #include "app/Autopilot.h"
 #include "app/StopSignal.h"
+#include "channel/features/HongbaoData.h"
+#include "channel/features/HongbaoUIs.h"
+#include "channel/features/HongbaoWin.h"
+#include "channel/features/TixianWin.h"
+#include "channel/features/YuanText.h"
 #include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/director/PlayerController.h"
 #include "game/race/flow/GameController.h"
@@ -33,6 +38,8 @@ constexpr int kModePanelStage = 3;
 constexpr const char* kClassicButton = "UI/Menu/GameMode/Classic";
 constexpr const char* kContinueButton = "UI/EndGame/Continue";
 constexpr const char* kChaosRewardButton = "UI/ChaosEndGame/Reward";
+constexpr const char* kClaimEnvelopeButton = "HongbaoStarterCanvas/HongbaoWin/Claim";
+constexpr const char* kCloseWithdrawalButton = "HongbaoStarterCanvas/TixianWin/Close";
 
 // A click on the widget at the path; false when there is none or it does not take the click now.
 bool ClickWidget(const char* path) {
@@ -125,6 +132,7 @@ void RaceSession::OnFrameEnd() {
         return;
     }
     Watch();
+    if (!_scripted) WatchRedEnvelopes();
     if (_outcome == Outcome::Running) Drive();
     if (_autopilot && _outcome == Outcome::Running) _autopilot->Steer();
 }
@@ -230,6 +238,36 @@ void RaceSession::WatchFinishLines() {
             _finished.push_back(runner);
             Report(fmt::format("finish: {} in {:.2f} s", runner->Object().Name(), _host.UnscaledTime() - _raceStart));
         }
+    }
+}
+
+void RaceSession::WatchRedEnvelopes() {
+    using ::YuanText;
+    using HongbaoStarter::HongbaoData;
+    HongbaoStarter::HongbaoUIs* canvas = HongbaoStarter::HongbaoUIs::Existing();
+    if (!canvas) return;
+    const double now = _host.UnscaledTime();
+    const auto balance = [] { return YuanText::Fixed(HongbaoData::inst().hongbaoAmount) + "元"; };
+    const HongbaoStarter::HongbaoWin* envelope = canvas->Find<HongbaoStarter::HongbaoWin>();
+    if (envelope && envelope->IsOpen()) {
+        const std::string shown =
+            fmt::format("{} {}元", envelope->IsNew() ? "new-user" : "node", YuanText::Fixed(envelope->ShownAmount()));
+        if (shown != _envelopeShown) {
+            _envelopeShown = shown;
+            _envelopeSince = now;
+            Report("red envelope shown: " + shown + ", balance " + balance());
+        }
+        if (now - _envelopeSince >= kEndScreenPause && ClickWidget(kClaimEnvelopeButton)) {
+            Report("red envelope claimed: " + shown + ", balance " + balance());
+            _envelopeShown.clear();
+            _envelopeSince = now;
+        }
+        return;
+    }
+    _envelopeShown.clear();
+    const HongbaoStarter::TixianWin* withdrawal = canvas->Find<HongbaoStarter::TixianWin>();
+    if (withdrawal && withdrawal->IsOpen() && now - _envelopeSince >= kEndScreenPause) {
+        ClickWidget(kCloseWithdrawalButton);
     }
 }
 

@@ -9,7 +9,8 @@
 // classic button beyond them (the chaos modes start as the random match starts them; a chaos mode asked for on a
 // stage whose menu has no mode panel is said once, and the stage's own race is played). In a race the Autopilot
 // steers the player's runner with a finger. Half a second after an end screen shows, it clicks that screen's button
-// to go on (once an input script has played all its events).
+// to go on (once an input script has played all its events). Half a second after a red envelope shows, it claims
+// the envelope and then closes the withdrawal window that opens, reporting each envelope shown and claimed.
 // An error the game logs (an exception out of a component among them) fails the run at the end of its frame: a game
 // that cannot build its track or start its race would otherwise wait for the time limit.
 
@@ -73,6 +74,8 @@ private:
     void Drive();
     void StartRace();
     void PressOn();
+    // An open red-envelope window is claimed, and the withdrawal window it opens closed, as a player would.
+    void WatchRedEnvelopes();
     void Report(const std::string& line);
     // Whether an end screen is on show.
     bool EndScreenShown() const;
@@ -120,6 +123,9 @@ private:
     ErrorWatch* _errors;
     // Steers the player's runner in a race; none with a script, which plays its own input.
     std::unique_ptr<Autopilot> _autopilot;
+    // The envelope on show ("new-user 8.88元"), reported once, and since when (or when the last was claimed).
+    std::string _envelopeShown;
+    double _envelopeSince = 0;
     // The chaos mode asked for below the stage that offers it has been reported.
     bool _modeRefusalReported = false;
 };

@@ -1,50 +1,64 @@
 #include "channel/features/HongbaoCtrl.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <utility>
 
 #include "channel/bridge/core/CoreManager.h"
+#include "channel/features/HongBaoTimeCtrl.h"
+#include "channel/features/HongbaoData.h"
+#include "channel/features/HongbaoUIs.h"
+#include "channel/features/HongbaoWin.h"
+#include "channel/features/PlatformUtil.h"
+#include "channel/features/TixianWin.h"
 #include "platform/log/Log.h"
-
-#include <fmt/format.h>
 
 namespace HongbaoStarter {
 namespace {
 
 constexpr const char* kMarks = "@@@@@@@@@";
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
 }
 
 }  // namespace
 
 void HongbaoCtrl::CheckShowHongbao(std::function<void()> handlerBack) {
-    Zq::CoreManager::Instance().InitGameConfig(1, [handlerBack = std::move(handlerBack)](bool succeeded) {
-        Zq::CoreManager& core = Zq::CoreManager::Instance();
+    PlatformUtil::GetGameConfigs([handlerBack = std::move(handlerBack)](bool succeeded) {
         if (succeeded) {
-            // A missing or blank value is the default "0": the feature stays off.
-            const std::string trimmed = Trimmed(core.GetConfigValue("hbsh"));
-            const std::string value = trimmed.empty() ? std::string("0") : trimmed;
+            const std::string value = PlatformUtil::GetGameParamValue("hbsh", "0");
             platform::Log::Debug(fmt::format("{}hbsh = {}", kMarks, value));
             isEnable = value == "1";
         } else {
-            const std::string buyUserId = core.GetBuyUserId();
+            const std::string buyUserId = Zq::CoreManager::Instance().GetBuyUserId();
             platform::Log::Debug(fmt::format("{}GetBuyUserId = {}", kMarks, buyUserId));
             isEnable = buyUserId == "default";
         }
-        platform::Log::Debug(fmt::format("{}HongbaoCtrl.isEnable = {}", kMarks, isEnable ? "True" : "False"));
-        if (isEnable) platform::Log::Debug(fmt::format("{}HongbaoCtrl 开始累计在线时长 ", kMarks));
+        platform::Log::Debug(fmt::format("{}HongbaoCtrl.isEnable = {}", kMarks, BoolText(isEnable)));
+        if (isEnable) {
+            platform::Log::Debug(fmt::format("{}HongbaoCtrl 开始累计在线时长 ", kMarks));
+            HongBaoTimeCtrl::inst().StarTotalTime();
+        }
         ShowHongbaoWin(handlerBack);
     });
 }
 
 void HongbaoCtrl::ShowHongbaoWin(std::function<void()> handlerBack) {
-    platform::Log::Debug(fmt::format("{}ShowHongbaoWin {}", kMarks, isEnable ? "True" : "False"));
-    // This edition has no envelope window to hand the continuation to, so it runs at once.
+    platform::Log::Debug(fmt::format("{}ShowHongbaoWin {}", kMarks, BoolText(isEnable)));
+    if (isEnable && !HongbaoData::inst().gotNewUserHongbao) {
+        HongbaoUIs::inst().Show<HongbaoWin>(std::move(handlerBack), 0);
+        return;
+    }
+    if (handlerBack) handlerBack();
+}
+
+void HongbaoCtrl::ShowTixianWin(std::function<void()> handlerBack) {
+    if (isEnable) {
+        HongbaoUIs::inst().Show<TixianWin>(std::move(handlerBack), 0);
+        return;
+    }
     if (handlerBack) handlerBack();
 }
 

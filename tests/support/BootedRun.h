@@ -1,8 +1,8 @@
 #pragma once
 // One run of the game as `skydash play` boots it, over a fresh temporary folder, offline and at a fixed date (the
 // device clock at 2026-07-01 UTC, an HTTP client that answers as the network does without a connection): the tests
-// and benchmarks that play whole races in process start from it. Run from the repository root: the run reads the
-// content folder.
+// and benchmarks that play whole races in process start from it. A test may give its own HTTP client instead (one
+// that reaches its loopback servers). Run from the repository root: the run reads the content folder.
 
 #include <chrono>
 #include <cstdio>
@@ -21,19 +21,22 @@ namespace platform::testing {
 
 class BootedRun {
 public:
-    explicit BootedRun(const app::PlayOptions& options) : _run(Settings(_folder, options), Profile(), options) {}
+    explicit BootedRun(const app::PlayOptions& options, std::shared_ptr<platform::HttpClient> http = nullptr)
+        : _run(Settings(_folder, options, std::move(http)), Profile(), options) {}
 
     platform::Host& Host() { return _run.Host(); }
+    platform::Runtime& Runtime() { return _run.Runtime(); }
     app::ErrorWatch& Errors() { return _run.Errors(); }
     const TemporaryFolder& Folder() const { return _folder; }
 
 private:
-    static platform::RuntimeSettings Settings(const TemporaryFolder& folder, const app::PlayOptions& options) {
+    static platform::RuntimeSettings Settings(const TemporaryFolder& folder, const app::PlayOptions& options,
+                                              std::shared_ptr<platform::HttpClient> http) {
         platform::RuntimeSettings settings;
         settings.dataDir = folder.Path();
         settings.seed = options.seed;
         settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));  // 2026-07-01 UTC
-        settings.http = std::make_shared<platform::ScriptedHttpClient>();
+        settings.http = http ? std::move(http) : std::make_shared<platform::ScriptedHttpClient>();
         return settings;
     }
     static platform::DeviceProfile Profile() {

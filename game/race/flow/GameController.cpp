@@ -21,6 +21,7 @@
 #include "core/data/DataCache.h"
 #include "core/extensions/EventSystemExtensions.h"
 #include "core/sequence/StaticWaits.h"
+#include "core/ui/PopupType.h"
 #include "game/race/common/TipsManager.h"
 #include "game/race/economy/Clock.h"
 #include "game/race/economy/CoinsController.h"
@@ -52,6 +53,21 @@ using COMPLETION_STATUS = HyperCasualGameEvents::COMPLETION_STATUS;
 namespace {
 
 constexpr float kPushItemScale = 1.6f;
+
+// A popup that shows closes the menu's mini-video advert and one that hides asks for it again; before the game
+// controller exists (or while it goes) there is no advert to close or open.
+[[maybe_unused]] const bool kPopupsMoveTheAdvert = [] {
+    PopupType::SetVisibilityHook([](bool visible) {
+        GameController* game = GameController::Instance();
+        if (!game || game->IsDestroyPending()) return;
+        if (visible) {
+            game->CloseMiniVideo();
+        } else {
+            game->ShowMiniVideo();
+        }
+    });
+    return true;
+}();
 
 // The component implementing T on an editor reference, else the one found in the scenes.
 template <class T>

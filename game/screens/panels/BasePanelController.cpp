@@ -1,6 +1,6 @@
 #include "game/screens/panels/BasePanelController.h"
 
-#include "game/screens/panels/PopupType.h"
+#include "core/ui/PopupType.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/routine/Waits.h"
 #include "platform/scene/SceneObject.h"

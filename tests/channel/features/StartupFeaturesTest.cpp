@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "channel/features/HongbaoCtrl.h"
+#include "channel/features/HongbaoData.h"
 #include "channel/features/SDKManager.h"
 #include "channel/features/ServerManager.h"
 #include "platform/crypto/Base64.h"
@@ -33,6 +34,8 @@ TEST_F(StartupTest, TheRedEnvelopeSwitchFollowsTheConfigurationOrTheBuyUserId) {
         {"0", "1", "", true},  {"0", " 1 ", "", true},      {"0", std::nullopt, "default", false},
         {"0", "2", "", false}, {"1", "1", "default", true}, {"1", std::nullopt, "someone", false},
     };
+    // An envelope was claimed before, so an enabled feature offers none and goes on with the continuation.
+    Store().SetString(HongbaoStarter::HongbaoData::SAVE_KEY, R"({"gotNewUserHongbao":true})");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + "/" + c.hbsh.value_or("(none)") + "/" + c.buyUserId);
         layer.Profile().replies.insert_or_assign(
@@ -139,7 +142,10 @@ TEST_F(CheckRequestTest, RepliesReachTheCallbacksAndFailuresEndSilently) {
         {ScriptedHttpClient::Answer::Ok(R"({"error":0,"data":{"boundsLog":[{"dt":"2026-07-01","desc":"VIP"}]}})"),
          {"true:"},
          1},
-        {ScriptedHttpClient::Answer::Ok("{}"), {"true:"}, 0},
+        // A reply without an integer "error" (a proxy's or a captive portal's page) grants nothing.
+        {ScriptedHttpClient::Answer::Ok("{}"), {}, std::nullopt},
+        {ScriptedHttpClient::Answer::Ok(R"({"error":"0"})"), {}, std::nullopt},
+        {ScriptedHttpClient::Answer::Ok(R"({"error":0})"), {"true:"}, 0},
         {ScriptedHttpClient::Answer::Ok(R"({"error":3,"msg":"已领取"})"), {"false:已领取"}, std::nullopt},
         {ScriptedHttpClient::Answer::Ok("not json"), {}, std::nullopt},
         {ScriptedHttpClient::Answer::Status(500), {}, std::nullopt},

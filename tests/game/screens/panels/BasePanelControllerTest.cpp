@@ -3,8 +3,8 @@
 // any popup shows.
 #include <gtest/gtest.h>
 
+#include "core/ui/PopupType.h"
 #include "game/screens/panels/BasePanelController.h"
-#include "game/screens/panels/PopupType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/game/screens/ScreensSupport.h"

@@ -1,6 +1,5 @@
-#include "game/screens/panels/PopupType.h"
+#include "core/ui/PopupType.h"
 
-#include "game/race/flow/GameController.h"
 #include "platform/loop/RunState.h"
 #include "platform/reflect/Reflect.h"
 
@@ -12,6 +11,11 @@ struct PopupMarkers {
     std::vector<platform::Ref<PopupType>> markers;
 };
 platform::RunState<PopupMarkers> s_markers;
+
+std::function<void(bool)>& VisibilityHook() {
+    static std::function<void(bool)> hook;
+    return hook;
+}
 
 }  // namespace
 
@@ -25,12 +29,9 @@ void PopupType::Reflect(platform::TypeBuilder<PopupType>& type) {
 
 void PopupType::SetVisible(bool visible) {
     IsShowing = visible;
-    // Before the game controller exists (or while it goes), there is no advert to close or open.
-    GameController* game = GameController::Instance();
-    if (!game || game->IsDestroyPending()) return;
-    if (visible) {
-        game->CloseMiniVideo();
-    } else {
-        game->ShowMiniVideo();
-    }
+    if (const auto& hook = VisibilityHook()) hook(visible);
+}
+
+void PopupType::SetVisibilityHook(std::function<void(bool visible)> hook) {
+    VisibilityHook() = std::move(hook);
 }
