@@ -97,17 +97,23 @@ void RenderObjectData::CreateRenderTextureIfNeeded(float width, float height) {
         platform::RawImage* image = RawImageOf(rect);
         if (image && image->GetTexture() == old) image->SetTexture(texture);
     }
-    platform::RenderTexture::ReleaseTemporary(old);
+    if (!SharedTexture(old)) platform::RenderTexture::ReleaseTemporary(old);
+}
+
+bool RenderObjectData::SharedTexture(const std::shared_ptr<platform::RenderTexture>& texture) const {
+    const Renderer3DController* owner = rendererController.Get();
+    if (!owner || !texture) return false;
+    for (const auto& other : owner->GetAllRenderers()) {
+        if (other.get() != this && other->renderTexture == texture) return true;
+    }
+    return false;
 }
 
 void RenderObjectData::ReleaseRenderTexture(const std::shared_ptr<platform::RenderTexture>& texture) {
-    if (texture) {
-        platform::RenderTexture::ReleaseTemporary(texture);
-        return;
-    }
-    if (!renderTexture) return;
-    platform::RenderTexture::ReleaseTemporary(renderTexture);
-    renderTexture.reset();
+    const std::shared_ptr<platform::RenderTexture> released = texture ? texture : renderTexture;
+    if (!texture) renderTexture.reset();
+    // A texture another record still shows stays out of the pool until the last one lets go.
+    if (released && !SharedTexture(released)) platform::RenderTexture::ReleaseTemporary(released);
 }
 
 bool RenderObjectData::IsReadyToRender(bool checkVisibility) const {

@@ -57,6 +57,8 @@ public:
     bool IsReadyToRender(bool checkVisibility) const;
 
 protected:
+    // Another record of the same renderer holds the texture.
+    bool SharedTexture(const std::shared_ptr<platform::RenderTexture>& texture) const;
     static platform::SceneObject* LiveOrNull(const platform::Ref<platform::SceneObject>& object) {
         platform::SceneObject* held = object.Get();
         return held && !held->IsDestroyPending() ? held : nullptr;

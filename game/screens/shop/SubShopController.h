@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "channel/features/FeatureShop.h"
+#include "game/race/common/CheckIsChildZero.h"
 #include "game/race/flow/GameShop.h"
 #include "game/race/track/TrackShop.h"
 #include "game/screens/shop/ShopController.h"
@@ -44,6 +45,8 @@ public:
     // The item last passed to SelectItem: the try-on and unlock buttons act on it.
     ItemPtr CurShopItem;
     std::map<std::string, ItemPtr> dicNativeItems;
+    // The sections' emptiness checks, gathered while the pages are sorted.
+    std::vector<platform::Ref<CheckIsChildZero>> SpecialItemsCheck;
 
     // ---- Redeem codes
     // The unlocked item; none (after a toast) for an unknown code or an owned item.
@@ -69,6 +72,18 @@ public:
     bool SelectItem(const ItemPtr& item) override;
     void OpenShop() override;
     void CloseShop() override;
+    using ShopController::OpenShopOnCategory;
+    // The page changes 0.5 s after the canvas is up.
+    void OpenShopOnCategory(Orvane::Vorp::Shop::ShopCategory* category, int page) override;
+    // Opens the item's category on its page and, 0.5 s later, scrolls its page to the item's cell.
+    void OpenShopOnItem(const ItemPtr& item);
+    void OpenShopOnItem(const std::string& id);
+    using ShopController::ShowCategory;
+    void ShowCategory(Orvane::Vorp::Shop::ShopCategory* category) override;
+    // Builds as the shop does, then sorts each page into its town sections.
+    void CreateItemsUI(bool force) override;
+    // Settles each section's visibility, while the shop is not quitting.
+    void CheckSpecialItems() override;
 
     // ---- GameShop
     bool IsShopCanvasActive() const override { return ShopController::IsShopCanvasActive(); }
