@@ -59,6 +59,8 @@ void CategoryScrollViewManager::CreateUI() {
     for (size_t i = 0; i < shop->categories.size(); ++i) {
         const ShopCategory& each = shop->categories[i];
         platform::SceneObject& tab = toggleButtonBlueprint.Instantiate(togglesHolder.Get());
+        // Named after its category, so that scripts can click it by path.
+        tab.SetName(each.name + " Tab");
         auto* button = tab.GetComponent<ShopCategoryToggleButton>();
         if (!button) continue;
         if (button->LogoImg) button->LogoImg->SetSprite(each.toggleButtonSprite);

@@ -3,6 +3,7 @@
 #include "game/screens/shop/ShopController.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/RenderFields.h"
+#include "platform/ui/Button.h"
 
 SKYDASH_REGISTER_COMPONENT(Orvane::Vorp::Shop::ShopCategoryToggleButton);
 
@@ -25,6 +26,15 @@ void ShopCategoryToggleButton::UpdateUI(bool selected) {
     if (BorderImg) BorderImg->SetMaterial(selected ? BorderSelectedMat : BorderNotSelectedMat);
     if (BGImg) BGImg->SetMaterial(selected ? BGSelectedMat : BGNotSelectedMat);
     if (LogoImg) LogoImg->SetColor(selected ? LogoSelectedMat : LogoNotSelectedMat);
+}
+
+void ShopCategoryToggleButton::OnCreate() {
+    platform::Button* button = Object().GetComponent<platform::Button>();
+    if (!button) return;
+    platform::Ref<ShopCategoryToggleButton> self(this);
+    button->onClick.AddListener([self] {
+        if (self) self->OnClick();
+    });
 }
 
 void ShopCategoryToggleButton::OnClick() {

@@ -32,6 +32,10 @@ public:
     void UpdateSelected() { UpdateUI(true); }
     void UpdateNotSelected() { UpdateUI(false); }
     virtual void OnClick();
+
+protected:
+    // A click of the button on the same object shows the tab's category.
+    void OnCreate() override;
 };
 
 }  // namespace Orvane::Vorp::Shop

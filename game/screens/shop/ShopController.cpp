@@ -77,6 +77,17 @@ void ShopController::Reflect(platform::TypeBuilder<ShopController>& type) {
         .Field("SelectedItemPreviewRenderTexture", &ShopController::SelectedItemPreviewRenderTexture);
 }
 
+ShopController::ShopController() {
+    OnEventMethod("OpenShop", [this] { OpenShop(); });
+    OnEventMethod("CloseShop", [this] { CloseShop(); });
+    OnEventMethod("NextPage", [this] {
+        if (platform::PageScrollView* view = GetCurrentScrollView()) view->NextPage();
+    });
+    OnEventMethod("PreviousPage", [this] {
+        if (platform::PageScrollView* view = GetCurrentScrollView()) view->PreviousPage();
+    });
+}
+
 ShopController* ShopController::Current() {
     if (ShopController* held = _current.Get(); held && !held->IsDestroyPending()) return held;
     platform::SceneManager* scenes = platform::SceneManager::TryCurrent();

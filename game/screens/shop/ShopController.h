@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/class/EngineSingleton.h"
+#include "core/extensions/EventMethodTarget.h"
 #include "game/screens/shop/ShopCategory.h"
 #include "game/screens/shop/ShopItem.h"
 #include "game/screens/shop/ShopItemUI.h"
@@ -35,8 +36,12 @@ class TypeBuilder;
 
 namespace Orvane::Vorp::Shop {
 
-class ShopController : public Orvane::Tools::Class::EngineSingleton<ShopController> {
+// The scene's buttons reach it by method name: "OpenShop", "CloseShop", "NextPage", "PreviousPage".
+class ShopController : public Orvane::Tools::Class::EngineSingleton<ShopController>,
+                       public Zorbel::Tools::Extensions::EventMethodTarget {
 public:
+    ShopController();
+
     static constexpr const char* ItemSelectedKey = "OrvaneShopSelectedItem-";
     static constexpr const char* ItemSelectedUnlockedKey = "UVOShopSelectedUnlockedItem-";
     static constexpr const char* SHOP_ITEM_SELECTED_NOTIFICATION = "Vorp-ShopItemSelectedNotification";

@@ -268,7 +268,7 @@ void ShopItem::EnableNewItemNotification(bool enable) {
         cell->EnableNewItemNotificationUI(enable);
     } else {
         // No cell yet: the flag is kept for the cell that will show it.
-        WriteFlag(ShowUnlockNotificationUIKey, enable);
+        WriteNewFlag(enable);
     }
 }
 

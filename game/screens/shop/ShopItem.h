@@ -112,6 +112,8 @@ public:
     virtual void UpdateUI();
     // The "new" badge and its stored flag, through the cell when the item has one.
     void EnableNewItemNotification(bool enable);
+    // The stored "new" flag alone.
+    void WriteNewFlag(bool enable) const { WriteFlag(ShowUnlockNotificationUIKey, enable); }
     int GetRemainingRewardedToUnlock() const;
     void SetRemainingRewardedToUnlock(int value);
 

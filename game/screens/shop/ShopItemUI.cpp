@@ -97,10 +97,7 @@ void ShopItemUI::OnClick() {
 }
 
 void ShopItemUI::EnableNewItemNotificationUI(bool enable) {
-    if (const auto held = item()) {
-        DataCache::CacheValue(ShopItem::ShowUnlockNotificationUIKey + held->id,
-                              std::make_shared<Orvane::Libs::JSON::JSONBool>(enable), -1);
-    }
+    if (const auto held = item()) held->WriteNewFlag(enable);
     SetActiveIfNeeded(notificationUIImage, enable);
 }
 
@@ -278,7 +275,7 @@ void ShopItemUI::AnimateUnlock(platform::Animator* animator2D, platform::Animato
     if (!animator2D && !animator3D) return;
     const auto held = item();
     if (!held) return;
-    DataCache::RemoveOne(ShopItem::ShowUnlockNotificationUIKey + held->id);
+    if (held->IsNewlyUnlocked()) DataCache::RemoveOne(ShopItem::ShowUnlockNotificationUIKey + held->id);
     if (!IsActiveAndEnabled()) return;
     auto play = [this](platform::Ref<platform::Animator> animator, std::string set, std::vector<std::string> reset) {
         SceneBehaviourExtensions::ExecuteWithDelay(*this, 0.5f, [this, animator, set, reset] {
