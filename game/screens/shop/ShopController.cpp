@@ -341,6 +341,9 @@ bool ShopController::SelectItem(const ItemPtr& item) {
     if (!category) return false;
     const ItemPtr previous = GetSelectedItem(category);
     if (previous && previous->id == item->id && item->IsUnlocked()) {
+        // Bought while it was being looked at: stored now, or a restart would give the old selection back.
+        StoreText(ItemSelectedUnlockedKey + category->saveKey, item->id);
+        StoreText(ItemSelectedKey + category->saveKey, item->id);
         if (canPreviewLockedItems && previous != previewingItem) SetSelectedPreviewItem(previous, false);
         return true;
     }

@@ -4,9 +4,9 @@
 
 #include "core/data/DataCache.h"
 #include "core/extensions/AnimatorControllerExtensions.h"
-#include "core/extensions/SceneBehaviourExtensions.h"
 #include "core/extensions/ZorbelRectTrasformExtensions.h"
 #include "core/log/ZorbelLog.h"
+#include "core/sequence/Sequence.h"
 #include "game/screens/shop/ShopController.h"
 #include "game/screens/shop/ShopItem.h"
 #include "platform/json/JSON.h"
@@ -22,7 +22,6 @@ namespace Orvane::Vorp::Shop {
 using Orvane::Services::DevTools::Cache::DataCache;
 using Orvane::Services::UI::Console::LogSource;
 using Orvane::Services::UI::Console::ZorbelLog;
-using Zorbel::Tools::Extensions::SceneBehaviourExtensions;
 
 void ShopItemUI::Reflect(platform::TypeBuilder<ShopItemUI>& type) {
     type.Field("nameText", &ShopItemUI::nameText)
@@ -265,10 +264,18 @@ void ShopItemUI::AfterFullyVisible(platform::RectTransform* rect, std::function<
         action();
         return;
     }
-    if (!IsActiveAndEnabled()) return;
-    SceneBehaviourExtensions::Wait(
-        *this, [watched] { return !watched || ZorbelRectTrasformExtensions::IsFullyVisible(watched.Get()); },
-        std::move(action));
+    if (!Object().IsActiveInHierarchy()) return;
+    // The wait ends with the cell: a cell hidden or gone runs nothing.
+    platform::Ref<ShopItemUI> self(this);
+    Orvane::Services::DevTools::Sequence::Create()
+        ->WaitUntil([self, watched] {
+            return !self || !watched || !self->IsActiveAndEnabled() ||
+                   ZorbelRectTrasformExtensions::IsFullyVisible(watched.Get());
+        })
+        .AddAction([self, watched, action = std::move(action)] {
+            if (self && watched && self->IsActiveAndEnabled()) action();
+        })
+        .Run();
 }
 
 void ShopItemUI::AnimateUnlock(platform::Animator* animator2D, platform::Animator* animator3D) {
@@ -276,16 +283,19 @@ void ShopItemUI::AnimateUnlock(platform::Animator* animator2D, platform::Animato
     const auto held = item();
     if (!held) return;
     if (held->IsNewlyUnlocked()) DataCache::RemoveOne(ShopItem::ShowUnlockNotificationUIKey + held->id);
-    if (!IsActiveAndEnabled()) return;
-    auto play = [this](platform::Ref<platform::Animator> animator, std::string set, std::vector<std::string> reset) {
-        SceneBehaviourExtensions::ExecuteWithDelay(*this, 0.5f, [this, animator, set, reset] {
-            if (!Usable(animator.Get())) return;
-            Pose(animator.Get(), set, reset);
-            platform::Ref<ShopItemUI> cell(this);
-            AnimatorControllerExtensions::OnNextClipFinished(*animator, [cell] {
-                if (cell) cell->UpdateUI();
-            });
-        });
+    if (!Object().IsActiveInHierarchy()) return;
+    platform::Ref<ShopItemUI> cell(this);
+    auto play = [cell](platform::Ref<platform::Animator> animator, std::string set, std::vector<std::string> reset) {
+        Orvane::Services::DevTools::Sequence::Create()
+            ->AddDelay(0.5f)
+            .AddAction([cell, animator, set, reset] {
+                if (!cell || !cell->IsActiveAndEnabled() || !Usable(animator.Get())) return;
+                Pose(animator.Get(), set, reset);
+                AnimatorControllerExtensions::OnNextClipFinished(*animator, [cell] {
+                    if (cell) cell->UpdateUI();
+                });
+            })
+            .Run();
     };
     if (Usable(animator2D)) {
         play(platform::Ref<platform::Animator>(animator2D), held->cellUnlockingTrigger,
@@ -299,35 +309,39 @@ void ShopItemUI::AnimateUnlock(platform::Animator* animator2D, platform::Animato
 
 void ShopItemUI::Animate3DObjectIfNeeded(ShopItemStatus status, platform::Animator* animator3D, bool newlyUnlocked) {
     const auto held = item();
-    if (!held || !held->animate3DObject || !IsActiveAndEnabled()) return;
+    if (!held || !held->animate3DObject || !Object().IsActiveInHierarchy()) return;
+    platform::Ref<ShopItemUI> self(this);
     platform::Ref<platform::Animator> animator(animator3D);
-    StartRoutine([](ShopItemUI* cell, platform::Ref<platform::Animator> animator, ShopItemStatus status,
-                    bool newlyUnlocked, std::shared_ptr<ShopItem> held) -> platform::Routine {
-        co_await platform::NextFrame{};
-        if (!animator) co_return;
-        const std::vector<std::string> extra = cell->ExtraResets();
-        auto with = [&extra](std::vector<std::string> names) {
-            names.insert(names.end(), extra.begin(), extra.end());
-            return names;
-        };
-        const std::string& locked = held->object3DLockedTrigger;
-        const std::string& unlocked = held->object3DUnlockedTrigger;
-        const std::string& unlocking = held->object3DUnlockingTrigger;
-        if (status == ShopItemStatus::Selected) {
-            cell->SelectedPose(animator.Get());
-        } else if (status == ShopItemStatus::Locked) {
-            Pose(animator.Get(), locked, with({unlocked, unlocking}));
-        } else if (!newlyUnlocked) {
-            Pose(animator.Get(), unlocked, with({locked, unlocking}));
-        } else {
-            Pose(animator.Get(), locked, with({unlocking, unlocked}));
-            if (cell->_enabledTreated && cell->IsActiveAndEnabled()) {
-                cell->AfterFullyVisible(&platform::RectTransform::Of(cell->Object()), [cell, animator] {
-                    if (animator) cell->AnimateUnlock(nullptr, animator.Get());
-                });
+    // A frame later, through the executor: the cell may be shown for the first time in this very frame.
+    Orvane::Services::DevTools::Sequence::Create()
+        ->AddFrameDelay(1)
+        .AddAction([self, animator, status, newlyUnlocked, held] {
+            ShopItemUI* cell = self.Get();
+            if (!cell || !animator) return;
+            const std::vector<std::string> extra = cell->ExtraResets();
+            auto with = [&extra](std::vector<std::string> names) {
+                names.insert(names.end(), extra.begin(), extra.end());
+                return names;
+            };
+            const std::string& locked = held->object3DLockedTrigger;
+            const std::string& unlocked = held->object3DUnlockedTrigger;
+            const std::string& unlocking = held->object3DUnlockingTrigger;
+            if (status == ShopItemStatus::Selected) {
+                cell->SelectedPose(animator.Get());
+            } else if (status == ShopItemStatus::Locked) {
+                Pose(animator.Get(), locked, with({unlocked, unlocking}));
+            } else if (!newlyUnlocked) {
+                Pose(animator.Get(), unlocked, with({locked, unlocking}));
+            } else {
+                Pose(animator.Get(), locked, with({unlocking, unlocked}));
+                if (cell->_enabledTreated && cell->IsActiveAndEnabled()) {
+                    cell->AfterFullyVisible(&platform::RectTransform::Of(cell->Object()), [self, animator] {
+                        if (self && animator) self->AnimateUnlock(nullptr, animator.Get());
+                    });
+                }
             }
-        }
-    }(this, animator, status, newlyUnlocked, held));
+        })
+        .Run();
 }
 
 void ShopItemUI::SelectedPose(platform::Animator* animator) {
@@ -399,32 +413,34 @@ platform::Animator* ShopItemUI::Get3DObjectAnimator(platform::SceneObject* objec
 // ---- Show and hide
 
 void ShopItemUI::OnEnable() {
+    // Run by the executor, not by the cell: a cell shown with its canvas for the first time cannot start routines
+    // yet. Each step checks that the cell is still there.
     platform::Ref<ShopItemUI> self(this);
-    SceneBehaviourExtensions::Wait(
-        *this, [self] { return self && self->item() != nullptr; },
-        [self] {
+    Orvane::Services::DevTools::Sequence::Create()
+        ->WaitUntil([self] { return !self || self->item() != nullptr; })
+        .AddAction([self] {
             ShopItemUI* cell = self.Get();
             if (!cell) return;
-            const auto held = cell->item();
-            const bool fresh = held->IsNewlyUnlocked();
+            const bool fresh = cell->item()->IsNewlyUnlocked();
             cell->SetActiveIfNeeded(cell->notificationUIImage, fresh);
             cell->_enabledTreated = true;
             if (!fresh) return;
             platform::Ref<platform::RectTransform> rect(&platform::RectTransform::Of(cell->Object()));
-            SceneBehaviourExtensions::Wait(
-                *cell,
-                [self, rect] {
+            Orvane::Services::DevTools::Sequence::Create()
+                ->WaitUntil([self, rect] {
                     return !self || !self->IsActiveAndEnabled() ||
                            ZorbelRectTrasformExtensions::IsFullyVisible(rect.Get());
-                },
-                [self] {
+                })
+                .AddAction([self] {
                     if (!self || !self->IsActiveAndEnabled()) return;
                     const auto now = self->item();
                     const auto record = now ? now->GetRenderer(0, 0, false) : nullptr;
                     self->AnimateUnlock(self->CellItemPreviewAnimator.Get(),
                                         self->Get3DObjectAnimator(record ? record->rootObject() : nullptr));
-                });
-        });
+                })
+                .Run();
+        })
+        .Run();
 }
 
 void ShopItemUI::OnDisable() {

@@ -187,3 +187,16 @@ TEST(ShopLayout, ASectionsCounterCountsItsOwnCategoryAndTown) {
     Shop().GetSubShopItem("skin_gold")->Unlock(false);
     EXPECT_EQ(holder.GetComponent<platform::Text>()->GetText(), "1/1");
 }
+
+TEST(ShopLayout, ARewardedSkinIsUnlockedThroughTheUnlockButtonsAdvert) {
+    GameWorld world(3);
+    ASSERT_TRUE(world.Click("UI/Menu/ShopButton"));
+    world.host().StepFrames(2);
+    ASSERT_TRUE(world.Click(std::string(kSkinsPage) + "Cells/skin_red"));
+    world.host().StepFrames(2);
+    EXPECT_EQ(Shop().GetSelectedItem(std::string("Skins"))->id, "skin_red");
+    ASSERT_TRUE(world.Shown("ShopCanvas/Unlock/Video"));
+    ASSERT_TRUE(world.Click("ShopCanvas/Unlock/Video"));
+    world.host().StepSeconds(2);
+    EXPECT_TRUE(Shop().GetSubShopItem("skin_red")->IsUnlocked());
+}
