@@ -11,6 +11,7 @@
 #include "core/sequence/Sequence.h"
 #include "game/screens/shop/CategoryScrollViewManager.h"
 #include "game/screens/shop/ShopPageOrganizer.h"
+#include "game/screens/shop/ShopPreviewManager.h"
 #include "marketing/CommonEvents.h"
 #include "platform/device/Screen.h"
 #include "platform/log/Log.h"
@@ -207,6 +208,12 @@ void SubShopController::OpenShopOnItem(const ItemPtr& item) {
 void SubShopController::ShowCategory(ShopCategory* category) {
     ShopController::ShowCategory(category);
     if (!category) return;
+    if (!previewManager) {
+        platform::SceneObject* canvas = shopViewCanvas.Get();
+        if (auto* found = canvas ? canvas->GetComponentInChildren<ShopPreviewManager>(true) : nullptr)
+            previewManager = platform::Ref<ShopPreviewManager>(found);
+    }
+    if (ShopPreviewManager* preview = previewManager.Get()) preview->SetAnimatorTriggerForCategory(category->name);
     for (const ItemPtr& item : items) {
         if (item->categoryName == category->name) item->UpdateUI();
     }

@@ -25,6 +25,8 @@ class RectTransform;
 class ScrollRect;
 }  // namespace platform
 
+class ShopPreviewManager;
+
 class SubShopController : public Orvane::Vorp::Shop::ShopController,
                           public GameShop,
                           public RaceShop,
@@ -42,6 +44,8 @@ public:
     std::shared_ptr<SubShopItem> GetSubShopItem(const std::string& id) const;
     std::vector<std::shared_ptr<SubShopItem>> GetAllSubShopItem() const;
 
+    // The shop screen's large figure, taken from the canvas on first use.
+    platform::Ref<ShopPreviewManager> previewManager;
     // The item last passed to SelectItem: the try-on and unlock buttons act on it.
     ItemPtr CurShopItem;
     std::map<std::string, ItemPtr> dicNativeItems;

@@ -8,6 +8,7 @@
 #include "core/data/DataCache.h"
 #include "game/screens/shop/CategoryScrollViewManager.h"
 #include "game/screens/shop/ShopCategoryToggleButton.h"
+#include "game/screens/shop/ShopPreviewManager.h"
 #include "game/screens/shop/SubShopController.h"
 #include "game/screens/shop/SubShopItemUI.h"
 #include "game/screens/shop/UnlockedItemsText.h"
@@ -199,4 +200,34 @@ TEST(ShopLayout, ARewardedSkinIsUnlockedThroughTheUnlockButtonsAdvert) {
     ASSERT_TRUE(world.Click("ShopCanvas/Unlock/Video"));
     world.host().StepSeconds(2);
     EXPECT_TRUE(Shop().GetSubShopItem("skin_red")->IsUnlocked());
+}
+
+TEST(ShopLayout, TheLargeFigureWearsTheSelectionAndIsDrawnByThePreviewRenderer) {
+    platform::GraphicsDevice device;
+    platform::GraphicsDevice::SetCurrent(&device);
+    {
+        GameWorld world(3);
+        ASSERT_TRUE(world.Click("UI/Menu/ShopButton"));
+        world.host().StepFrames(2);
+        auto* manager = world.At("ShopCanvas/Figure").GetComponent<ShopPreviewManager>();
+        ASSERT_TRUE(manager && manager->Preview() && manager->Preview()->GetSkin());
+        EXPECT_EQ(manager->Preview()->GetSkin()->Name(), "skin_default");
+        auto record = manager->Renderer()->GetRenderer(ShopPreviewManager::kRecordId);
+        ASSERT_TRUE(record && record->renderTexture);
+        EXPECT_EQ(world.At("ShopCanvas/Figure").GetComponent<platform::RawImage>()->GetTexture(),
+                  record->renderTexture);
+        const int64_t before = record->renderTexture->DrawCount();
+        world.host().StepFrames(2);
+        EXPECT_EQ(record->renderTexture->DrawCount() - before, 2) << "the preview record is drawn in every pass";
+        EXPECT_EQ(manager->Preview()->GetSkin()->Layer(), Orvane::Tools::UI::Renderer3DController::kRendererLayer);
+
+        ASSERT_TRUE(world.Click(std::string(kSkinsPage) + "Cells/skin_red"));
+        world.host().StepFrames(1);
+        EXPECT_EQ(manager->Preview()->GetSkin()->Name(), "skin_red") << "a look at a locked skin is worn too";
+        // Closed, the figure stops showing and its record is switched off a frame later.
+        ASSERT_TRUE(world.Click("ShopCanvas/Close"));
+        world.host().StepFrames(2);
+        EXPECT_FALSE(record->enabled);
+    }
+    platform::GraphicsDevice::SetCurrent(nullptr);
 }
