@@ -128,3 +128,30 @@ TEST(ShopRenderRecords, TheShopOpensOnAPageAndACategoryWithoutAViewIsPassedOver)
     EXPECT_FALSE(world.At(special + "Special").IsActiveSelf());
     EXPECT_TRUE(world.At("ShopCanvas/Skins Scrollview/Viewport/Pages/Skins/Sections/Special").IsActiveSelf());
 }
+
+TEST(ShopRenderRecords, AnUnlockTakesTheCellOffTheLockedLookWhenItIsAnotherFigure) {
+    GameWorld world(3);
+    SubShopController& shop = Shop();
+    auto paris = shop.GetSubShopItem("skin_paris");
+    // The item is a shared asset: its locked look is put back whatever happens.
+    struct Restore {
+        std::shared_ptr<SubShopItem> item;
+        ~Restore() {
+            item->useLockedBlueprint = false;
+            item->lockedBlueprint = {};
+        }
+    } restore{paris};
+    paris->useLockedBlueprint = true;
+    paris->lockedBlueprint = platform::TemplateRef("shop/skins/skin_gold");
+    shop.CreateItemsUI(true);
+    auto locked = paris->GetRendererFor(ShopItemStatus::Locked, 0, 0, false);
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->DisplayCount(), 1u) << "the cell shows the locked figure";
+    paris->Unlock(false);
+    EXPECT_EQ(locked->DisplayCount(), 0u);
+    auto unlocked = paris->GetRendererFor(ShopItemStatus::Unlocked, 0, 0, false);
+    EXPECT_NE(unlocked->object3D.Get(), locked->object3D.Get());
+    EXPECT_EQ(unlocked->DisplayCount(), 1u);
+    world.host().StepFrames(2);
+    EXPECT_FALSE(locked->enabled);
+}
