@@ -41,18 +41,7 @@ void CategoryScrollViewManager::CreateUI() {
     if (!togglesBG || !shop) return;
     togglesBG->SetActive(shop->useCategories);
     if (!shop->useCategories) return;
-    if (moveCategoryScrollViewDownIfCategoriesEnabled) {
-        platform::Ref<platform::RectTransform> rect(&platform::RectTransform::Of(Object()));
-        Orvane::Services::DevTools::Sequence::Create()
-            ->AddFrameDelay(1)
-            .AddAction([rect] {
-                if (!rect) return;
-                rect->SetOffsetMax({rect->OffsetMax().x, -500});
-                const glm::vec3 at = rect->AnchoredPosition3D();
-                rect->SetAnchoredPosition3D({at.x, at.y, 0});
-            })
-            .Run();
-    }
+    if (moveCategoryScrollViewDownIfCategoriesEnabled) MoveScrollview(&platform::RectTransform::Of(Object()));
     if (!togglesHolder) return;
     for (size_t i = togglesHolder->ChildCount(); i-- > 0;) togglesHolder->Child(i).Destroy();
     if (toggleButtonBlueprint.IsEmpty()) return;
@@ -67,6 +56,20 @@ void CategoryScrollViewManager::CreateUI() {
         button->index = static_cast<int>(i);
         button->UpdateUI(each.name == category);
     }
+}
+
+void CategoryScrollViewManager::MoveScrollview(platform::RectTransform* rect) {
+    platform::Ref<platform::RectTransform> moved(rect);
+    // A frame later, once the view's own layout has settled.
+    Orvane::Services::DevTools::Sequence::Create()
+        ->AddFrameDelay(1)
+        .AddAction([moved] {
+            if (!moved) return;
+            moved->SetOffsetMax({moved->OffsetMax().x, -500});
+            const glm::vec3 at = moved->AnchoredPosition3D();
+            moved->SetAnchoredPosition3D({at.x, at.y, 0});
+        })
+        .Run();
 }
 
 void CategoryScrollViewManager::UpdateShopPageName(int pageIndex) {

@@ -41,6 +41,8 @@ public:
     // The scroll view's page changed: the title follows and the shop hears of it.
     void UpdateShopPageName(int pageIndex);
     void CloseShop();
+    // Lowers the rectangle's top edge below the tab bar.
+    void MoveScrollview(platform::RectTransform* rect);
 
 protected:
     void OnCreate() override;

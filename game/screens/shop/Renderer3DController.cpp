@@ -34,15 +34,7 @@ void Renderer3DController::Reflect(platform::TypeBuilder<Renderer3DController>& 
 
 Renderer3DController& Renderer3DController::GetOrCreate3DRenderer(const std::string& id, bool reuse,
                                                                   bool destroyNonRendered, bool checkVisible) {
-    Renderer3DController* renderer = nullptr;
-    for (Renderer3DController* found :
-         platform::SceneManager::Current().FindObjectsOfType<Renderer3DController>(true)) {
-        if (found->Object().Name() == id && !found->Object().IsDestroyPending()) {
-            renderer = found;
-            break;
-        }
-    }
-    if (!renderer) renderer = &platform::SceneObject::Create(id).AddComponent<Renderer3DController>();
+    Renderer3DController* renderer = &FindOrCreateNamed<Renderer3DController>(id);
     renderer->ReuseExistingObjects = reuse;
     renderer->DestroyNonrenderedObjects = destroyNonRendered;
     renderer->CheckIfRawImageIsVisibleOnScreen = checkVisible;

@@ -15,6 +15,8 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
 
 namespace platform {
 template <class T>
@@ -41,6 +43,9 @@ public:
     // either way.
     static Renderer3DController& GetOrCreate3DRenderer(const std::string& id, bool reuse, bool destroyNonRendered,
                                                        bool checkVisible);
+    // The renderer of that type on the object named id (not one on its way out), else a new one there.
+    template <class T>
+    static T& FindOrCreateNamed(const std::string& id);
 
     int nbDispatch = 1;
     int currentDispatchFrame = 0;
@@ -120,5 +125,13 @@ private:
     platform::Ref<platform::Camera> _renderCamera;
     std::shared_ptr<platform::RenderTexture> _defaultTexture;
 };
+
+template <class T>
+T& Renderer3DController::FindOrCreateNamed(const std::string& id) {
+    for (T* found : platform::SceneManager::Current().FindObjectsOfType<T>(true)) {
+        if (found->Object().Name() == id && !found->Object().IsDestroyPending()) return *found;
+    }
+    return platform::SceneObject::Create(id).AddComponent<T>();
+}
 
 }  // namespace Orvane::Tools::UI

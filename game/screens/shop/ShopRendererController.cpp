@@ -14,14 +14,7 @@ void ShopRendererController::Reflect(platform::TypeBuilder<ShopRendererControlle
 
 ShopRendererController& ShopRendererController::GetOrCreateRenderer(const std::string& id, bool reuse,
                                                                     bool destroyNonRendered, bool checkVisible) {
-    ShopRendererController* renderer = nullptr;
-    for (auto* found : platform::SceneManager::Current().FindObjectsOfType<ShopRendererController>(true)) {
-        if (found->Object().Name() == id && !found->Object().IsDestroyPending()) {
-            renderer = found;
-            break;
-        }
-    }
-    if (!renderer) renderer = &platform::SceneObject::Create(id).AddComponent<ShopRendererController>();
+    ShopRendererController* renderer = &FindOrCreateNamed<ShopRendererController>(id);
     renderer->SetupRenderer(reuse, destroyNonRendered, checkVisible);
     return *renderer;
 }
