@@ -27,9 +27,7 @@ void RenderTexture::NoteDraw() {
 
 void RenderTexture::Clear(const Color& color) {
     NoteDraw();
-    uint8_t rgba[4] = {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
-    std::span<uint8_t> pixels = Pixels();
-    for (size_t i = 0; i < pixels.size(); i += 4) std::copy(rgba, rgba + 4, pixels.begin() + static_cast<long>(i));
+    FillLater({Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)});
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Active() {

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -47,6 +48,7 @@ void Texture::ResetStorage(int width, int height) {
     _width = width;
     _height = height;
     _pixels.clear();
+    _pendingFill.reset();
     EnsureStorage();
 }
 
@@ -57,11 +59,18 @@ void Texture::TakeStorage(int width, int height, std::vector<uint8_t> pixels) {
     _width = width;
     _height = height;
     _pixels = std::move(pixels);
+    _pendingFill.reset();
 }
 
 void Texture::EnsureStorage() const {
     size_t size = static_cast<size_t>(_width) * static_cast<size_t>(_height) * Channels;
-    if (_pixels.size() != size) _pixels.assign(size, 0);
+    if (_pendingFill) {
+        _pixels.resize(size);
+        for (size_t i = 0; i < size; i += Channels) std::copy(_pendingFill->begin(), _pendingFill->end(), &_pixels[i]);
+        _pendingFill.reset();
+    } else if (_pixels.size() != size) {
+        _pixels.assign(size, 0);
+    }
 }
 
 size_t Texture::Offset(int x, int y) const {

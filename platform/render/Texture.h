@@ -6,7 +6,9 @@
 // Pixel coordinates in every accessor (GetPixel, SetPixels, rectangles) follow the engine: (0, 0) is the bottom-left
 // pixel and y grows upward. Only the raw Pixels() span is in file order.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,7 +54,15 @@ protected:
     void TakeStorage(int width, int height, std::vector<uint8_t> pixels);
     void EnsureStorage() const;
     // Frees the pixels; the next use makes them again, transparent black.
-    void DropStorage() { _pixels = {}; }
+    void DropStorage() {
+        _pixels = {};
+        _pendingFill.reset();
+    }
+    // Every pixel takes this colour, written only when the pixels are next used: a clear nobody reads costs nothing.
+    void FillLater(const std::array<uint8_t, 4>& rgba) {
+        _pixels = {};
+        _pendingFill = rgba;
+    }
     size_t Offset(int x, int y) const;  // of pixel (x, y), y from the bottom; the caller checks the bounds
     bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
 
@@ -61,6 +71,7 @@ private:
     int _width;
     int _height;
     mutable std::vector<uint8_t> _pixels;  // empty until first used
+    mutable std::optional<std::array<uint8_t, 4>> _pendingFill;
 };
 
 }  // namespace platform

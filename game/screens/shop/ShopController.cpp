@@ -1,18 +1,29 @@
 #include "game/screens/shop/ShopController.h"
 
+#include <algorithm>
 #include <exception>
 #include <set>
+#include <stdexcept>
 
 #include "channel/bridge/core/CoreManager.h"
 #include "core/data/DataCache.h"
 #include "core/events/EventDispatcher.h"
+#include "core/extensions/SceneBehaviourExtensions.h"
 #include "core/log/ZorbelLog.h"
+#include "core/sequence/Sequence.h"
+#include "core/ui/AdjustGridLayoutCellSize.h"
+#include "game/screens/shop/CategoryScrollViewManager.h"
+#include "game/screens/shop/ShopPageUIRefs.h"
+#include "game/screens/shop/ShopViewCanvasReferencer.h"
 #include "marketing/AnalyticsCenter.h"
+#include "marketing/CommonEvents.h"
 #include "platform/content/Resources.h"
 #include "platform/json/JSON.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
 
 SKYDASH_REGISTER_COMPONENT(Orvane::Vorp::Shop::ShopController);
 
@@ -52,7 +63,29 @@ void ShopController::Reflect(platform::TypeBuilder<ShopController>& type) {
         .Field("items", &ShopController::itemPaths)
         .Field("categories", &ShopController::categories)
         .Field("canPreviewLockedItems", &ShopController::canPreviewLockedItems)
-        .Field("useCategories", &ShopController::useCategories);
+        .Field("useCategories", &ShopController::useCategories)
+        .Field("MultiPages", &ShopController::MultiPages)
+        .Field("useDifferentViewForSelectedItem", &ShopController::useDifferentViewForSelectedItem)
+        .Field("moveCategoryScrollViewDownIfCategoriesEnabled",
+               &ShopController::moveCategoryScrollViewDownIfCategoriesEnabled)
+        .Field("shopItemUi", &ShopController::shopItemUiTemplate)
+        .Field("NbItemsUnlockedText", &ShopController::NbItemsUnlockedText)
+        .Field("SelectedItemNameText", &ShopController::SelectedItemNameText)
+        .Field("SelectedItemNameDescription", &ShopController::SelectedItemNameDescription)
+        .Field("SelectedItemPreviewImage", &ShopController::SelectedItemPreviewImage)
+        .Field("SelectedItemPreviewAnimator", &ShopController::SelectedItemPreviewAnimator)
+        .Field("SelectedItemPreviewRenderTexture", &ShopController::SelectedItemPreviewRenderTexture);
+}
+
+ShopController::ShopController() {
+    OnEventMethod("OpenShop", [this] { OpenShop(); });
+    OnEventMethod("CloseShop", [this] { CloseShop(); });
+    OnEventMethod("NextPage", [this] {
+        if (platform::PageScrollView* view = GetCurrentScrollView()) view->NextPage();
+    });
+    OnEventMethod("PreviousPage", [this] {
+        if (platform::PageScrollView* view = GetCurrentScrollView()) view->PreviousPage();
+    });
 }
 
 ShopController* ShopController::Current() {
@@ -66,11 +99,17 @@ ShopController* ShopController::Current() {
 void ShopController::OnCreate() {
     SetInstance(this);
     _current = platform::Ref<ShopController>(this);
+    // A renderer left from an earlier shop goes; the first use makes a fresh one.
+    for (auto* old : platform::SceneManager::Current().FindObjectsOfType<ShopRendererController>(true)) {
+        if (old->Object().Name() == "ShopRenderer") old->Object().Destroy();
+    }
+    _renderer3D = {};
     _isInitialized = false;
     LoadItems();
     FilterByChannel(Zq::CoreManager::Instance().GetChannel());
     for (ShopCategory& category : categories) category.saveKey = ShopCategory::SaveKeyFor(category.name);
     for (const ItemPtr& item : items) item->SetShopController(this);
+    CreateItemsUI(true);
     for (ShopCategory& category : categories) RestoreSelection(category);
     BeforeInitialized();
     _isInitialized = true;
@@ -78,6 +117,8 @@ void ShopController::OnCreate() {
 }
 
 void ShopController::OnEnable() {
+    if (ShopCategory* active = GetActiveCategory(); active && active->instance && active->instance->pageTitleText)
+        active->instance->pageTitleText->SetText(GetCurrentPageName());
     if (_firstEnable) {
         _firstEnable = false;
         return;
@@ -300,6 +341,9 @@ bool ShopController::SelectItem(const ItemPtr& item) {
     if (!category) return false;
     const ItemPtr previous = GetSelectedItem(category);
     if (previous && previous->id == item->id && item->IsUnlocked()) {
+        // Bought while it was being looked at: stored now, or a restart would give the old selection back.
+        StoreText(ItemSelectedUnlockedKey + category->saveKey, item->id);
+        StoreText(ItemSelectedKey + category->saveKey, item->id);
         if (canPreviewLockedItems && previous != previewingItem) SetSelectedPreviewItem(previous, false);
         return true;
     }
@@ -365,8 +409,22 @@ void ShopController::ClickedLocked(const ItemPtr& item) {
 
 void ShopController::SetSelectedPreviewItem(const ItemPtr& item, bool force) {
     if (!item || (item == previewingItem && !force)) return;
-    // The selected view's drawing comes with the shop's renderer; the previous item's cell is brought up to date.
-    if (previewingItem) previewingItem->UpdateUI();
+    if (const ItemPtr previous = previewingItem) {
+        const bool locked = previous->status() == ShopItemStatus::Locked;
+        StopRendering(previous, locked ? ShopItemStatus::Unlocked : ShopItemStatus::Selected,
+                      SelectedItemPreviewRenderTexture.Get());
+        if (locked) {
+            previous->UpdateUI();
+        } else if (useDifferentViewForSelectedItem) {
+            if (ShopItemUI* cell = previous->shopItemUi()) cell->AutoSetUIForState(ShopItemStatus::Unlocked, false);
+        }
+    }
+    // A locked item is shown with its unlocked look.
+    const ShopItemStatus status = item->status();
+    const bool locked = status == ShopItemStatus::Locked;
+    StartRendering(item, locked ? ShopItemStatus::Unlocked : status, SelectedItemPreviewImage.Get(),
+                   SelectedItemPreviewRenderTexture.Get(), false, SelectedItemPreviewAnimator.Get(),
+                   SelectedItemNameText.Get(), SelectedItemNameDescription.Get(), locked);
     previewingItem = item;
 }
 
@@ -379,23 +437,76 @@ void ShopController::ResetNewItems() {
 
 void ShopController::UnlockAllItems() {
     for (const ItemPtr& item : items) item->Unlock(false);
+    CreateItemsUI(true);
     UpdateShopUI();
 }
 
 void ShopController::LockAllItems() {
     for (const ItemPtr& item : items) item->Lock();
+    CreateItemsUI(true);
     UpdateShopUI();
 }
 
 // ---- Screen
 
 void ShopController::OpenShop() {
-    if (platform::SceneObject* canvas = shopViewCanvas.Get()) canvas->SetActive(true);
+    platform::SceneObject* canvas = shopViewCanvas.Get();
+    if (auto* view = canvas ? canvas->GetComponent<ShopViewCanvasReferencer>() : nullptr) {
+        view->OpenShopAnimated();
+        return;
+    }
+    if (canvas) canvas->SetActive(true);
+    CommonEvents::OpenMenu("Shop");
     OnOpenShop.Invoke(kOwner);
 }
 
+void ShopController::SwitchPageLater(float delay, int page) {
+    platform::Ref<ShopController> self(this);
+    Zorbel::Tools::Extensions::SceneBehaviourExtensions::Wait(
+        *this, [self] { return !self || self->IsShopCanvasActive(); },
+        [self, delay, page] {
+            if (!self) return;
+            Orvane::Services::DevTools::Sequence::Create()
+                ->AddDelay(delay)
+                .AddAction([self, page] {
+                    if (!self) return;
+                    if (platform::PageScrollView* view = self->GetCurrentScrollView()) view->GoToPage(page);
+                })
+                .Run();
+        });
+}
+
+void ShopController::OpenShopOnPage(int page) {
+    OpenShop();
+    if (MultiPages) SwitchPageLater(1.0f, page);
+}
+
+void ShopController::OpenShopOnCategory(int index, int page) {
+    if (index < 0 || static_cast<size_t>(index) >= categories.size()) {
+        OpenShop();
+        return;
+    }
+    OpenShopOnCategory(&categories[static_cast<size_t>(index)], page);
+}
+
+void ShopController::OpenShopOnCategory(const std::string& name, int page) {
+    OpenShopOnCategory(GetCategory(name), page);
+}
+
+void ShopController::OpenShopOnCategory(ShopCategory* category, int page) {
+    OpenShop();
+    if (!useCategories) return;
+    ShowCategory(category);
+    SwitchPageLater(1.0f, page);
+}
+
 void ShopController::CloseShop() {
-    if (platform::SceneObject* canvas = shopViewCanvas.Get()) canvas->SetActive(false);
+    platform::SceneObject* canvas = shopViewCanvas.Get();
+    if (auto* view = canvas ? canvas->GetComponent<ShopViewCanvasReferencer>() : nullptr) {
+        view->CloseShopAnimated();
+        return;
+    }
+    if (canvas) canvas->SetActive(false);
     OnCloseShop.Invoke(kOwner);
 }
 
@@ -416,7 +527,13 @@ void ShopController::ShowCategory(const std::string& name) {
 void ShopController::ShowCategory(ShopCategory* category) {
     if (!category) return;
     activeCategory = category->name;
+    for (ShopCategory& each : categories) {
+        if (CategoryScrollViewManager* view = each.instance.Get())
+            view->Object().SetActive(each.name == activeCategory);
+    }
     SetSelectedPreviewItem(GetSelectedItem(category), false);
+    platform::PageScrollView* view = GetCurrentScrollView();
+    OnShopPageChangeEvent(view ? view->CurrentPage() : 0);
 }
 
 void ShopController::UpdateShopUI(bool updateAllItems) {
@@ -425,8 +542,242 @@ void ShopController::UpdateShopUI(bool updateAllItems) {
     if (updateAllItems) {
         for (const ItemPtr& item : items) item->UpdateUI();
     }
+    if (NbItemsUnlockedText)
+        NbItemsUnlockedText->SetText(std::to_string(NbItemsUnlocked()) + "/" + std::to_string(items.size()));
     EventDispatcher::Trigger(SHOP_UI_UPDATED_NOTIFICATION);
     OnShopUIUpdate.Invoke(kOwner);
+}
+
+// ---- Pages and the renderer
+
+platform::PageScrollView* ShopController::GetCurrentScrollView() {
+    ShopCategory* active = GetActiveCategory();
+    CategoryScrollViewManager* view = active ? active->instance.Get() : nullptr;
+    return view ? view->horizontalScrollSnap.Get() : nullptr;
+}
+
+ShopPage* ShopController::GetCurrentPage() {
+    ShopCategory* active = GetActiveCategory();
+    if (!active || active->pages.empty()) return nullptr;
+    platform::PageScrollView* view = GetCurrentScrollView();
+    const int page = std::clamp(view ? view->CurrentPage() : 0, 0, static_cast<int>(active->pages.size()) - 1);
+    return &active->pages[static_cast<size_t>(page)];
+}
+
+std::string ShopController::GetCurrentPageName() {
+    const ShopPage* page = GetCurrentPage();
+    return page && !page->name.empty() ? page->name : "Items";
+}
+
+ShopRendererController& ShopController::renderer3D() {
+    if (ShopRendererController* held = _renderer3D.Get(); held && !held->Object().IsDestroyPending()) return *held;
+    ShopRendererController& renderer = ShopRendererController::GetOrCreateRenderer("ShopRenderer", true, false, true);
+    _renderer3D = platform::Ref<ShopRendererController>(&renderer);
+    return renderer;
+}
+
+// ---- Building
+
+void ShopController::CreateItemsUI(bool force) {
+    for (const ItemPtr& item : items) item->renderers.clear();
+    renderer3D().ClearAll();
+    platform::SceneObject* canvas = shopViewCanvas.Get();
+    bool whole = !force;
+    for (const ShopCategory& category : categories) {
+        const CategoryScrollViewManager* view = category.instance.Get();
+        whole = whole && view && view->pagesHolder && view->pagesHolder->ChildCount() == category.pages.size();
+    }
+    if (!whole) {
+        activeCategory = categories.empty() ? std::string() : categories.front().name;
+        if (canvas) {
+            for (size_t i = canvas->ChildCount(); i-- > 0;) {
+                platform::SceneObject& child = canvas->Child(i);
+                if (child.GetComponent<CategoryScrollViewManager>()) child.Destroy();
+            }
+        }
+    }
+    if (canvas) {
+        for (ShopCategory& category : categories) BuildCategory(category, force);
+    }
+    if (MultiPages) SetupPaginationDots();
+    platform::Ref<ShopController> self(this);
+    Orvane::Services::DevTools::Sequence::Create()
+        ->AddFrameDelay(1)
+        .AddAction([self] {
+            if (self) self->AutoAdjustCellSize();
+        })
+        .Run();
+    EventDispatcher::Trigger(SHOP_CELLS_FILLED_NOTIFICATION);
+    OnShopCellsCreated.Invoke(kOwner);
+}
+
+void ShopController::BuildCategory(ShopCategory& category, bool force) {
+    // A category without a view template or pages gets no view, and its items no cells.
+    if (category.blueprint.IsEmpty() || category.pages.empty()) {
+        category.instance = {};
+        return;
+    }
+    platform::SceneObject& object = category.blueprint.Instantiate(shopViewCanvas.Get());
+    object.GetTransform().SetLocalPosition({0, 0, 0});
+    object.GetTransform().SetLocalRotation({1, 0, 0, 0});
+    object.SetName(category.name + " Scrollview");
+    auto* view = object.GetComponent<CategoryScrollViewManager>();
+    if (!view) {
+        platform::Log::Error("Shop: the view template of " + category.name + " has no CategoryScrollViewManager");
+        object.Destroy();
+        return;
+    }
+    view->category = category.name;
+    view->moveCategoryScrollViewDownIfCategoriesEnabled = moveCategoryScrollViewDownIfCategoriesEnabled;
+    view->CreateUI();
+    platform::RectTransform& rect = platform::RectTransform::Of(object);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 0.68f});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    category.instance = platform::Ref<CategoryScrollViewManager>(view);
+    object.SetActive(category.name == activeCategory);
+    int counter = 0;
+    for (ShopPage& page : category.pages) {
+        page.index = counter++;
+        try {
+            BuildPage(category, page, force);
+        } catch (const std::exception& e) {
+            platform::Log::Error("Shop: page " + page.name + " of " + category.name + ": " + e.what());
+        }
+    }
+}
+
+void ShopController::BuildPage(ShopCategory& category, ShopPage& page, bool force) {
+    CategoryScrollViewManager& view = *category.instance;
+    if (!view.pagesHolder) throw std::runtime_error("the view has no pages holder");
+    platform::SceneObject& holder = *view.pagesHolder;
+    const float width = platform::RectTransform::Of(holder).GetRect().width;
+    platform::SceneObject& pageObject = page.blueprint.Instantiate(&holder);
+    page.pageObject = platform::Ref<platform::SceneObject>(&pageObject);
+    pageObject.SetName(page.name);
+    platform::Transform& at = pageObject.GetTransform();
+    at.SetPosition(at.Position() + glm::vec3(width * 2.0f * static_cast<float>(page.index), 0, 0));
+    const auto* refs = pageObject.GetComponentInChildren<ShopPageUIRefs>(true);
+    page.cellsHolder = refs ? refs->cellsHolder : platform::Ref<platform::SceneObject>();
+    if (!page.cellsHolder) throw std::runtime_error("the page has no cells holder");
+    platform::SceneObject& cells = *page.cellsHolder;
+
+    std::vector<ItemPtr> pageItems;
+    for (const ItemPtr& item : items) {
+        // Without MultiPages every page holds every item (the last cell built is the one each item keeps).
+        if (!MultiPages || (item->pageIndex == page.index && item->categoryName == category.name))
+            pageItems.push_back(item);
+    }
+    if (!force && cells.ChildCount() == pageItems.size()) return;
+    for (size_t i = cells.ChildCount(); i-- > 0;) {
+        // Out of the holder at once, so that what sorts the cells sees only the new ones.
+        platform::SceneObject& child = cells.Child(i);
+        child.SetActive(false);
+        child.SetParent(nullptr, false);
+        child.Destroy();
+    }
+    if (shopItemUiTemplate.IsEmpty()) throw std::runtime_error("the shop has no cell template");
+    for (const ItemPtr& item : pageItems) {
+        platform::SceneObject& cellObject = shopItemUiTemplate.Instantiate(&cells);
+        cellObject.SetName(item->id);
+        auto* cell = cellObject.GetComponent<ShopItemUI>();
+        if (!cell) throw std::runtime_error("the cell template has no ShopItemUI");
+        cell->SetShopController(this);
+        item->SetShopController(this);
+        cell->SetItem(item);
+        if (item->IsUnlocked()) {
+            item->setStatus(ShopItemStatus::Unlocked);
+        } else if (item->IsPreview()) {
+            item->setStatus(ShopItemStatus::Preview);
+        } else {
+            item->setStatus(ShopItemStatus::Locked);
+        }
+        platform::Ref<ShopController> self(this);
+        std::weak_ptr<ShopItem> weak = item;
+        Orvane::Services::DevTools::Sequence::Create()
+            ->AddFrameDelay(1)
+            .AddAction([self, weak] {
+                const auto held = weak.lock();
+                if (!self || !held) return;
+                const auto found = held->renderers.find(held->status());
+                if (found != held->renderers.end() && found->second) found->second->Enable(self->IsShopCanvasActive());
+            })
+            .Run();
+        SaveItem(*item);
+    }
+}
+
+void ShopController::SetupPaginationDots() {
+    for (ShopCategory& category : categories) {
+        CategoryScrollViewManager* view = category.instance.Get();
+        if (!view || !view->horizontalScrollSnap) continue;
+        platform::SceneObject* dots = view->horizontalScrollSnap->Pagination();
+        const size_t wanted = category.pages.size();
+        if (!dots || dots->ChildCount() == wanted || dots->ChildCount() == 0) continue;
+        platform::SceneObject& first = dots->Child(0);
+        for (size_t i = dots->ChildCount(); i-- > 1;) {
+            platform::SceneObject& extra = dots->Child(i);
+            extra.SetParent(nullptr, false);
+            extra.Destroy();
+        }
+        const auto* model = first.GetComponent<platform::Toggle>();
+        for (size_t i = 1; i < wanted; ++i) {
+            platform::SceneObject& dot = dots->CreateChild(first.Name());
+            if (model) {
+                auto& toggle = dot.AddComponent<platform::Toggle>();
+                toggle.SetIsOnWithoutNotify(false);
+                toggle.SetInteractable(false);
+            }
+        }
+        if (auto* toggle = first.GetComponent<platform::Toggle>()) {
+            toggle->SetIsOnWithoutNotify(true);
+            toggle->SetInteractable(false);
+        }
+        view->horizontalScrollSnap->RefreshDots();
+    }
+}
+
+void ShopController::AutoAdjustCellSize() {
+    platform::SceneObject* canvas = shopViewCanvas.Get();
+    if (!canvas) return;
+    for (auto* grid : canvas->GetComponentsInChildren<Orvane::Tools::UI::AdjustGridLayoutCellSize>(true))
+        grid->UpdateCellSize();
+}
+
+// ---- Drawing through the cells
+
+void ShopController::StartRendering(const ItemPtr& item, ShopItemStatus status, platform::Image* image,
+                                    platform::RawImage* rawImage, bool isCellView, platform::Animator* animator2D,
+                                    platform::Text* name, platform::Text* description, bool forceCreate) {
+    if (!item) return;
+    if (rawImage) rawImage->SetEnabled(true);
+    if (ShopItemUI* cell = item->shopItemUi())
+        cell->SetUIForState(status, image, rawImage, false, isCellView, animator2D, name, description, forceCreate);
+}
+
+void ShopController::StartPopupRendering(const ItemPtr& item, ShopItemStatus status, platform::Image* image,
+                                         platform::RawImage* rawImage, bool isCellView, platform::Animator* animator2D,
+                                         platform::Text* name, platform::Text* description, bool forceCreate) {
+    if (!item) return;
+    if (rawImage) rawImage->SetEnabled(true);
+    if (ShopItemUI* cell = item->shopItemUi())
+        cell->SetPopupUIForState(status, image, rawImage, false, isCellView, animator2D, name, description,
+                                 forceCreate);
+}
+
+void ShopController::StartPopupRendering(const ItemPtr& item, platform::RawImage* rawImage) {
+    if (ShopItemUI* cell = item ? item->shopItemUi() : nullptr) cell->PlaySelectAnimated(rawImage);
+}
+
+void ShopController::StopRendering(const ItemPtr& item, ShopItemStatus status, platform::RawImage* rawImage) {
+    if (!item || !rawImage) return;
+    if (const auto record = item->GetRendererFor(status, 0, 0, false))
+        record->RemoveRenderDisplay(&rawImage->GetRectTransform());
+}
+
+void ShopController::StopRendering(const ItemPtr& item, platform::RawImage* rawImage) {
+    if (item) StopRendering(item, item->status(), rawImage);
 }
 
 }  // namespace Orvane::Vorp::Shop

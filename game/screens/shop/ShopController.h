@@ -14,11 +14,20 @@
 #include <vector>
 
 #include "core/class/EngineSingleton.h"
+#include "core/extensions/EventMethodTarget.h"
 #include "game/screens/shop/ShopCategory.h"
 #include "game/screens/shop/ShopItem.h"
+#include "game/screens/shop/ShopItemUI.h"
+#include "game/screens/shop/ShopRendererController.h"
+#include "platform/anim/Animator.h"
+#include "platform/reflect/TemplateRef.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PageScrollView.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Signal.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 template <class T>
@@ -27,8 +36,12 @@ class TypeBuilder;
 
 namespace Orvane::Vorp::Shop {
 
-class ShopController : public Orvane::Tools::Class::EngineSingleton<ShopController> {
+// The scene's buttons reach it by method name: "OpenShop", "CloseShop", "NextPage", "PreviousPage".
+class ShopController : public Orvane::Tools::Class::EngineSingleton<ShopController>,
+                       public Zorbel::Tools::Extensions::EventMethodTarget {
 public:
+    ShopController();
+
     static constexpr const char* ItemSelectedKey = "OrvaneShopSelectedItem-";
     static constexpr const char* ItemSelectedUnlockedKey = "UVOShopSelectedUnlockedItem-";
     static constexpr const char* SHOP_ITEM_SELECTED_NOTIFICATION = "Vorp-ShopItemSelectedNotification";
@@ -51,6 +64,18 @@ public:
     std::vector<ShopCategory> categories{ShopCategory(ShopCategory::MAIN_CATEGORY_NAME)};
     bool canPreviewLockedItems = false;
     bool useCategories = false;
+    // Categories have several pages: page dots, paging on open.
+    bool MultiPages = false;
+    // Cells show the selected item in its unlocked look (the large view shows it selected).
+    bool useDifferentViewForSelectedItem = false;
+    bool moveCategoryScrollViewDownIfCategoriesEnabled = true;
+    // The cell template (a ShopItemUI).
+    platform::TemplateRef shopItemUiTemplate;
+    // The selected-item view.
+    platform::Ref<platform::Text> NbItemsUnlockedText, SelectedItemNameText, SelectedItemNameDescription;
+    platform::Ref<platform::Image> SelectedItemPreviewImage;
+    platform::Ref<platform::Animator> SelectedItemPreviewAnimator;
+    platform::Ref<platform::RawImage> SelectedItemPreviewRenderTexture;
 
     // ---- State
     std::vector<ItemPtr> items;
@@ -59,8 +84,9 @@ public:
     std::string activeCategory;
     bool IsInitialized() const { return _isInitialized; }
 
-    platform::Signal<> OnOpenShop, OnCloseShop, OnShopUIUpdate, OnShopInitialized;
+    platform::Signal<> OnOpenShop, OnCloseShop, OnShopUIUpdate, OnShopCellsCreated, OnShopInitialized;
     platform::Signal<std::string> OnItemSelected, OnItemUnlocked, OnLockedItemClicked;
+    platform::Signal<int> OnShopPageChange;
 
     // Why the item cannot be in this shop (its category, its codes, its advert count); empty when it can.
     std::string Validate(const ShopItem& item) const;
@@ -96,6 +122,13 @@ public:
     bool CanUnlockItem(const std::string& id) const { return CanUnlockItem(GetItem(id).get()); }
     int GetNbNewItems() const;
     int NbItemsUnlocked() const;
+    // The active category view's paging scroll view, its page on show (clamped) and that page's name ("Items"
+    // without one).
+    platform::PageScrollView* GetCurrentScrollView();
+    ShopPage* GetCurrentPage();
+    std::string GetCurrentPageName();
+    // The shop's renderer, made again when it went.
+    ShopRendererController& renderer3D();
 
     // ---- Changes
     bool SelectItem(const std::string& id);
@@ -114,6 +147,11 @@ public:
 
     // ---- Screen
     virtual void OpenShop();
+    // With MultiPages, the page shows 1 s after the canvas is up.
+    virtual void OpenShopOnPage(int page);
+    void OpenShopOnCategory(int index, int page);
+    void OpenShopOnCategory(const std::string& name, int page);
+    virtual void OpenShopOnCategory(ShopCategory* category, int page);
     virtual void CloseShop();
     bool IsShopCanvasActive() const;
     void ShowCategory(int index);
@@ -121,6 +159,25 @@ public:
     virtual void ShowCategory(ShopCategory* category);
     void UpdateShopUI() { UpdateShopUI(true); }
     virtual void UpdateShopUI(bool updateAllItems);
+    void OnShopPageChangeEvent(int page) { OnShopPageChange.Invoke("ShopController", page); }
+    // What the cells of a redeem-code item call when they change; the game's shop settles its sections here.
+    virtual void CheckSpecialItems() {}
+
+    // ---- Building the views, pages and cells
+    virtual void CreateItemsUI(bool force);
+    void SetupPaginationDots();
+    void AutoAdjustCellSize();
+
+    // ---- Drawing an item into any image, through its cell
+    void StartRendering(const ItemPtr& item, ShopItemStatus status, platform::Image* image,
+                        platform::RawImage* rawImage, bool isCellView, platform::Animator* animator2D,
+                        platform::Text* name, platform::Text* description, bool forceCreate);
+    void StartPopupRendering(const ItemPtr& item, ShopItemStatus status, platform::Image* image,
+                             platform::RawImage* rawImage, bool isCellView, platform::Animator* animator2D,
+                             platform::Text* name, platform::Text* description, bool forceCreate);
+    void StartPopupRendering(const ItemPtr& item, platform::RawImage* rawImage);
+    void StopRendering(const ItemPtr& item, ShopItemStatus status, platform::RawImage* rawImage);
+    void StopRendering(const ItemPtr& item, platform::RawImage* rawImage);
 
 protected:
     void OnCreate() override;
@@ -134,11 +191,15 @@ private:
     void LoadItems();
     void FilterByChannel(const std::string& channel);
     void RestoreSelection(ShopCategory& category);
+    void BuildCategory(ShopCategory& category, bool force);
+    void BuildPage(ShopCategory& category, ShopPage& page, bool force);
+    void SwitchPageLater(float delay, int page);
     ShopCategory* FirstCategory() { return categories.empty() ? nullptr : &categories.front(); }
 
     bool _isInitialized = false;
     bool _firstEnable = true;
     inline static platform::Ref<ShopController> _current;
+    platform::Ref<ShopRendererController> _renderer3D;
 };
 
 }  // namespace Orvane::Vorp::Shop

@@ -5,6 +5,7 @@
 #include "core/extensions/SceneBehaviourExtensions.h"
 #include "core/log/ZorbelLog.h"
 #include "game/screens/shop/ShopController.h"
+#include "game/screens/shop/ShopItemUI.h"
 #include "marketing/AnalyticsCenter.h"
 #include "marketing/MonetizationManager.h"
 #include "platform/json/JSON.h"
@@ -35,7 +36,25 @@ void ShopItem::Reflect(platform::TypeBuilder<ShopItem>& type) {
         .Field("socialNetwork", &ShopItem::socialNetwork)
         .Field("nbRewarded", &ShopItem::nbRewarded)
         .Field("categoryName", &ShopItem::categoryName)
-        .Field("blueprint", &ShopItem::blueprint);
+        .Field("spriteColor", &ShopItem::spriteColor)
+        .Field("spriteLockedColor", &ShopItem::spriteLockedColor)
+        .Field("SpriteSelectedColor", &ShopItem::SpriteSelectedColor)
+        .Field("useLockedSprite", &ShopItem::useLockedSprite)
+        .Field("lockedSprite", &ShopItem::lockedSprite)
+        .Field("useSelectedSprite", &ShopItem::useSelectedSprite)
+        .Field("selectedSprite", &ShopItem::selectedSprite)
+        .Field("blueprint", &ShopItem::blueprint)
+        .Field("useLockedBlueprint", &ShopItem::useLockedBlueprint)
+        .Field("lockedBlueprint", &ShopItem::lockedBlueprint)
+        .Field("useSelectedBlueprint", &ShopItem::useSelectedBlueprint)
+        .Field("selectedBlueprint", &ShopItem::selectedBlueprint)
+        .Property(
+            "cameraSettings", [](const ShopItem& item) { return *item.cameraSettings; },
+            [](ShopItem& item, Orvane::Tools::UI::CameraSettings value) { *item.cameraSettings = value; })
+        .Field("selected3DItemContainer", &ShopItem::selected3DItemContainer)
+        .Field("unlocked3DItemContainer", &ShopItem::unlocked3DItemContainer)
+        .Field("locked3DItemContainer", &ShopItem::locked3DItemContainer)
+        .Field("animate3DObject", &ShopItem::animate3DObject);
 }
 
 // ---- Stored flags
@@ -47,8 +66,10 @@ std::optional<bool> ShopItem::ReadFlag(const char* key) const {
 }
 
 void ShopItem::WriteFlag(const char* key, bool value) const {
-    // The same value again changes nothing but would cost a store commit at every start.
-    if (ReadFlag(key) == value) return;
+    // The same value again changes nothing but would cost a store commit at every start; a missing flag reads
+    // false already.
+    const std::optional<bool> held = ReadFlag(key);
+    if (held == value || (!held && !value)) return;
     DataCache::CacheValue(key + id, std::make_shared<Orvane::Libs::JSON::JSONBool>(value), -1);
 }
 
@@ -111,7 +132,17 @@ ShopCategory* ShopItem::GetCategory() const {
 
 // ---- Changes
 
+void ShopItem::LeaveRecordOf(ShopItemStatus next) {
+    ShopItemUI* cell = shopItemUi();
+    if (!cell || !cell->rawImageToDrawTexture) return;
+    const auto current = GetRendererFor(status(), 0, 0, false);
+    const auto coming = GetRendererFor(next, 0, 0, false);
+    if (current && (!coming || current->rootObject() != coming->rootObject()))
+        current->RemoveRenderDisplay(&cell->rawImageToDrawTexture->GetRectTransform());
+}
+
 bool ShopItem::Unlock(bool displayNotificationUI) {
+    LeaveRecordOf(ShopItemStatus::Unlocked);
     // The guard is on the status: the selected item of its category goes on (callers that mean "not owned" test
     // IsUnlocked first).
     if (status() == ShopItemStatus::Unlocked) {
@@ -140,6 +171,7 @@ bool ShopItem::Unlock(bool displayNotificationUI) {
 }
 
 bool ShopItem::Lock() {
+    LeaveRecordOf(ShopItemStatus::Locked);
     if (status() == ShopItemStatus::Locked) {
         ZorbelLog::Log(LogSource::Shop, "Item already locked" + id);
         return true;
@@ -236,7 +268,7 @@ void ShopItem::EnableNewItemNotification(bool enable) {
         cell->EnableNewItemNotificationUI(enable);
     } else {
         // No cell yet: the flag is kept for the cell that will show it.
-        WriteFlag(ShowUnlockNotificationUIKey, enable);
+        WriteNewFlag(enable);
     }
 }
 
@@ -276,6 +308,107 @@ std::vector<std::string> ShopItem::GetRedeemCodes() const {
 
 std::string ShopItem::GetSpecific3DRendererIdFor(ShopItemStatus value) const {
     return id + "_" + std::string(platform::EnumName(value));
+}
+
+// ---- Looks by status
+
+std::shared_ptr<platform::Sprite> ShopItem::GetSpriteFor(ShopItemStatus value) const {
+    if (value == ShopItemStatus::Locked && useLockedSprite) return lockedSprite;
+    if (value == ShopItemStatus::Selected && useSelectedSprite) return selectedSprite;
+    return previewImage;
+}
+
+platform::Color ShopItem::GetSpriteColorFor(ShopItemStatus value) const {
+    if (value == ShopItemStatus::Locked && useLockedSprite) return spriteLockedColor;
+    if (value == ShopItemStatus::Selected && useSelectedSprite) return SpriteSelectedColor;
+    return spriteColor;
+}
+
+const platform::TemplateRef& ShopItem::Get3DBlueprintFor(ShopItemStatus value) const {
+    if (value == ShopItemStatus::Locked && useLockedBlueprint) return lockedBlueprint;
+    if (value == ShopItemStatus::Selected && useSelectedBlueprint) return selectedBlueprint;
+    return blueprint;
+}
+
+const platform::TemplateRef& ShopItem::Get3DContainerBlueprintFor(ShopItemStatus value) const {
+    if (value == ShopItemStatus::Locked) return locked3DItemContainer;
+    if (value == ShopItemStatus::Selected) return selected3DItemContainer;
+    return unlocked3DItemContainer;
+}
+
+bool ShopItem::ShouldEnable2DImageFor(ShopItemStatus value, bool isCellView) const {
+    if (GetSpriteFor(value)) return true;
+    // Without animator controllers on items, only a sprite lights the image.
+    (void)isCellView;
+    return false;
+}
+
+std::shared_ptr<ShopSpecificRenderItem> ShopItem::GetRendererFor(ShopItemStatus value, float width, float height,
+                                                                 bool forceCreate) {
+    return RendererFor(value, width, height, forceCreate, false);
+}
+
+std::shared_ptr<ShopSpecificRenderItem> ShopItem::GetPopupRendererFor(ShopItemStatus value, float width, float height,
+                                                                      bool forceCreate) {
+    return RendererFor(value, width, height, forceCreate, true);
+}
+
+std::shared_ptr<ShopSpecificRenderItem> ShopItem::GetSimilarRenderer(
+    const platform::TemplateRef& objectBlueprint, const platform::TemplateRef& containerBlueprint) const {
+    for (const auto& [status, record] : renderers) {
+        if (record && record->object3DBlueprint == objectBlueprint && record->containerBlueprint == containerBlueprint)
+            return record;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ShopSpecificRenderItem> ShopItem::RendererFor(ShopItemStatus value, float width, float height,
+                                                              bool forceCreate, bool popup) {
+    const std::string rendererId = GetSpecific3DRendererIdFor(value);
+    if (popup) platform::Log::Info("rendererid " + rendererId);
+    const platform::TemplateRef& object = Get3DBlueprintFor(value);
+    const platform::TemplateRef& container = Get3DContainerBlueprintFor(value);
+    if (object.IsEmpty() && container.IsEmpty()) return nullptr;
+    // Without a cell (a popup's item too) the size is (0, 0): the record still comes, its texture 1 x 1.
+    glm::vec2 size{0, 0};
+    if (ShopItemUI* cell = shopItemUi()) {
+        size = width * width + height * height < 1e-10f ? cell->RawImageSize() : glm::vec2(width, height);
+    }
+    auto sized = [&](const std::shared_ptr<ShopSpecificRenderItem>& record) {
+        record->CreateRenderTextureIfNeeded(size.x, size.y);
+        renderers[value] = record;
+        return record;
+    };
+    ShopController* shop = shopController();
+    if (const auto held = renderers.find(value); held != renderers.end()) {
+        if (held->second) return sized(held->second);
+    } else if (shop) {
+        if (auto known = std::dynamic_pointer_cast<ShopSpecificRenderItem>(shop->renderer3D().GetRenderer(rendererId)))
+            return sized(known);
+    }
+    if (!shop) return nullptr;
+    ShopRendererController& renderer = shop->renderer3D();
+    const auto similar = GetSimilarRenderer(object, container);
+    std::shared_ptr<ShopSpecificRenderItem> record;
+    if (!similar || forceCreate) {
+        record = renderer.GetOrCreateRendererFor(rendererId, object, container, size, forceCreate, cameraSettings);
+    } else {
+        // The same look as another status: one object and one texture for both.
+        record = std::make_shared<ShopSpecificRenderItem>();
+        record->id = rendererId;
+        record->status = value;
+        record->enabled = true;
+        record->cameraSettings = cameraSettings;
+        record->object3D = similar->object3D;
+        record->object3DBlueprint = similar->object3DBlueprint;
+        record->container = similar->container;
+        record->containerBlueprint = similar->containerBlueprint;
+        record->renderTexture = similar->renderTexture;
+        renderer.AddRenderer(record);
+    }
+    if (!record) return nullptr;
+    record->status = value;
+    return sized(record);
 }
 
 std::string ShopItem::SocialNetworkUrl(ShopItemSocialNetwork network) {

@@ -5,13 +5,17 @@
 // scene: the links to the controller and to the cell are references that read empty once those are gone.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "game/screens/shop/ShopItemUI.h"
+#include "game/screens/shop/CameraSettings.h"
+#include "game/screens/shop/ShopSpecificRenderItem.h"
 #include "game/screens/shop/ShopTypes.h"
+#include "platform/math/Color.h"
 #include "platform/reflect/SettingsAsset.h"
 #include "platform/reflect/TemplateRef.h"
 #include "platform/scene/Component.h"
@@ -26,6 +30,7 @@ class Sprite;
 namespace Orvane::Vorp::Shop {
 
 class ShopController;
+class ShopItemUI;
 struct ShopCategory;
 
 class ShopItem : public platform::SettingsAsset {
@@ -41,6 +46,13 @@ public:
     std::string itemName;
     std::string description;
     std::shared_ptr<platform::Sprite> previewImage;
+    platform::Color spriteColor{1, 1, 1, 1};
+    platform::Color spriteLockedColor{1, 1, 1, 1};
+    platform::Color SpriteSelectedColor{1, 1, 1, 1};
+    bool useLockedSprite = false;
+    std::shared_ptr<platform::Sprite> lockedSprite;
+    bool useSelectedSprite = false;
+    std::shared_ptr<platform::Sprite> selectedSprite;
     int32_t pageIndex = 0;
     TownType townType = TownType::Default;
     // Redeem codes, six characters each; empty means none. Reward keys: never logged.
@@ -54,6 +66,26 @@ public:
     std::string categoryName = "Main";
     // The item's 3D figure (a skin's runner figure).
     platform::TemplateRef blueprint;
+    bool useLockedBlueprint = false;
+    platform::TemplateRef lockedBlueprint;
+    bool useSelectedBlueprint = false;
+    platform::TemplateRef selectedBlueprint;
+    // Shared by reference with the item's render records.
+    std::shared_ptr<Orvane::Tools::UI::CameraSettings> cameraSettings =
+        std::make_shared<Orvane::Tools::UI::CameraSettings>();
+    platform::TemplateRef selected3DItemContainer;
+    platform::TemplateRef unlocked3DItemContainer;
+    platform::TemplateRef locked3DItemContainer;
+    // Triggers of the cell's 2D animator and of the 3D figure's animator.
+    std::string cellUnlockedTrigger = "Unlocked";
+    std::string cellUnlockingTrigger = "Unlocking";
+    std::string cellLockedTrigger = "Locked";
+    bool animate3DObject = true;
+    std::string object3DUnlockedTrigger = "Unlocked";
+    std::string object3DUnlockingTrigger = "Unlocking";
+    std::string object3DLockedTrigger = "Locked";
+    // The item's render record per status; emptied each time the shop builds its cells.
+    std::map<ShopItemStatus, std::shared_ptr<ShopSpecificRenderItem>> renderers;
 
     // ---- Status
     ShopItemStatus status() const;
@@ -80,8 +112,37 @@ public:
     virtual void UpdateUI();
     // The "new" badge and its stored flag, through the cell when the item has one.
     void EnableNewItemNotification(bool enable);
+    // The stored "new" flag alone.
+    void WriteNewFlag(bool enable) const { WriteFlag(ShowUnlockNotificationUIKey, enable); }
     int GetRemainingRewardedToUnlock() const;
     void SetRemainingRewardedToUnlock(int value);
+
+    // ---- Looks by status
+    std::shared_ptr<platform::Sprite> GetSpriteFor(ShopItemStatus value) const;
+    platform::Color GetSpriteColorFor(ShopItemStatus value) const;
+    const platform::TemplateRef& Get3DBlueprintFor(ShopItemStatus value) const;
+    const platform::TemplateRef& Get3DContainerBlueprintFor(ShopItemStatus value) const;
+    bool ShouldEnable2DImageFor(ShopItemStatus value, bool isCellView) const;
+    // The render record of the status, shared with another status that looks the same; none without templates.
+    // A near-zero size takes the cell's raw image size, and an item without a cell renders at (0, 0).
+    std::shared_ptr<ShopSpecificRenderItem> GetRendererFor(ShopItemStatus value, float width, float height,
+                                                           bool forceCreate);
+    std::shared_ptr<ShopSpecificRenderItem> GetRenderer(float width, float height, bool forceCreate) {
+        return GetRendererFor(status(), width, height, forceCreate);
+    }
+    std::shared_ptr<ShopSpecificRenderItem> GetRendererPopup(ShopItemStatus value, float width, float height) {
+        return GetPopupRendererFor(value, width, height, false);
+    }
+    std::shared_ptr<ShopSpecificRenderItem> GetPopupRendererFor(ShopItemStatus value, float width, float height,
+                                                                bool forceCreate);
+    std::shared_ptr<ShopSpecificRenderItem> GetSimilarRenderer(const platform::TemplateRef& objectBlueprint,
+                                                               const platform::TemplateRef& containerBlueprint) const;
+
+    // ---- Conversions
+    // A new item of the asked shop item type with every public field this item has copied; the links to the
+    // shop and to a cell stay behind. A type that is no shop item does not compile.
+    template <class T>
+    std::shared_ptr<T> ToType() const;
 
     // ---- Codes, text and renderer ids
     // The characters of CDKey2 when set, else of CDKey1.
@@ -100,6 +161,11 @@ public:
     void SetShopItemUi(platform::Component* cell);
 
 private:
+    std::shared_ptr<ShopSpecificRenderItem> RendererFor(ShopItemStatus value, float width, float height,
+                                                        bool forceCreate, bool popup);
+    // Takes the cell's raw image out of the current status's record when the status's look changes object.
+    void LeaveRecordOf(ShopItemStatus next);
+
     std::optional<bool> ReadFlag(const char* key) const;
     bool Flag(const char* key) const { return ReadFlag(key).value_or(false); }
     void WriteFlag(const char* key, bool value) const;
@@ -108,5 +174,19 @@ private:
     platform::Ref<platform::Component> _shopController;
     platform::Ref<platform::Component> _shopItemUi;
 };
+
+template <class T>
+std::shared_ptr<T> ShopItem::ToType() const {
+    static_assert(std::is_base_of_v<ShopItem, T>, "an item converts only to a shop item type");
+    auto copy = std::make_shared<T>();
+    if (const T* self = dynamic_cast<const T*>(this)) {
+        *copy = *self;
+    } else {
+        static_cast<ShopItem&>(*copy) = *this;
+    }
+    copy->SetShopController(nullptr);
+    copy->SetShopItemUi(nullptr);
+    return copy;
+}
 
 }  // namespace Orvane::Vorp::Shop

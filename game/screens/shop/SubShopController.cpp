@@ -6,9 +6,15 @@
 #include "channel/features/TrialButton.h"
 #include "channel/features/UnlockButton.h"
 
+#include "core/extensions/SceneBehaviourExtensions.h"
 #include "core/extensions/ZorbelRectTrasformExtensions.h"
+#include "core/sequence/Sequence.h"
+#include "game/screens/shop/CategoryScrollViewManager.h"
+#include "game/screens/shop/ShopPageOrganizer.h"
+#include "game/screens/shop/ShopPreviewManager.h"
 #include "marketing/CommonEvents.h"
 #include "platform/device/Screen.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/routine/Waits.h"
@@ -150,8 +156,93 @@ bool SubShopController::SelectItem(const ItemPtr& item) {
 
 void SubShopController::OpenShop() {
     if (PopupLimitBoxController* box = PopupLimitBoxController::Instance()) box->JustHide();
-    CommonEvents::OpenMenu("Shop");
     ShopController::OpenShop();
+}
+
+void SubShopController::OpenShopOnCategory(ShopCategory* category, int page) {
+    OpenShop();
+    if (!useCategories) return;
+    ShowCategory(category);
+    platform::Ref<platform::PageScrollView> view(GetCurrentScrollView());
+    platform::Ref<SubShopController> self(this);
+    Zorbel::Tools::Extensions::SceneBehaviourExtensions::Wait(
+        *this, [self] { return !self || self->IsShopCanvasActive(); },
+        [view, page] {
+            Orvane::Services::DevTools::Sequence::Create()
+                ->AddDelay(0.5f)
+                .AddAction([view, page] {
+                    if (view) view->GoToPage(page);
+                })
+                .Run();
+        });
+}
+
+void SubShopController::OpenShopOnItem(const std::string& id) {
+    OpenShopOnItem(ShopController::GetItem(id));
+}
+
+void SubShopController::OpenShopOnItem(const ItemPtr& item) {
+    if (!item || std::find(items.begin(), items.end(), item) == items.end()) return;
+    ShopCategory* category = CategoryOf(*item);
+    if (!category) return;
+    OpenShopOnCategory(category, item->pageIndex);
+    platform::Ref<SubShopController> self(this);
+    std::weak_ptr<ShopItem> weak = item;
+    Orvane::Services::DevTools::Sequence::Create()
+        ->AddDelay(0.5f)
+        .AddAction([self, weak] {
+            const auto held = weak.lock();
+            if (!self || !held) return;
+            platform::PageScrollView* view = self->GetCurrentScrollView();
+            Orvane::Vorp::Shop::ShopItemUI* cell = held->shopItemUi();
+            if (!view || !cell) return;
+            const std::vector<platform::SceneObject*> pages = view->Pages();
+            if (held->pageIndex < 0 || static_cast<size_t>(held->pageIndex) >= pages.size()) return;
+            auto* scroll =
+                pages[static_cast<size_t>(held->pageIndex)]->GetComponentInChildren<platform::ScrollRect>(true);
+            if (scroll) self->ScrollTo(*scroll, platform::RectTransform::Of(cell->Object()));
+        })
+        .Run();
+}
+
+void SubShopController::ShowCategory(ShopCategory* category) {
+    ShopController::ShowCategory(category);
+    if (!category) return;
+    if (!previewManager) {
+        platform::SceneObject* canvas = shopViewCanvas.Get();
+        if (auto* found = canvas ? canvas->GetComponentInChildren<ShopPreviewManager>(true) : nullptr)
+            previewManager = platform::Ref<ShopPreviewManager>(found);
+    }
+    if (ShopPreviewManager* preview = previewManager.Get()) preview->SetAnimatorTriggerForCategory(category->name);
+    for (const ItemPtr& item : items) {
+        if (item->categoryName == category->name) item->UpdateUI();
+    }
+}
+
+void SubShopController::CreateItemsUI(bool force) {
+    ShopController::CreateItemsUI(force);
+    SpecialItemsCheck.clear();
+    try {
+        for (ShopCategory& category : categories) {
+            for (Orvane::Vorp::Shop::ShopPage& page : category.pages) {
+                platform::SceneObject* object = page.pageObject.Get();
+                auto* organizer = object ? object->GetComponent<ShopPageOrganizer>() : nullptr;
+                if (!organizer) continue;
+                organizer->SetupUI(page);
+                if (organizer->CheckIsChildZero) SpecialItemsCheck.push_back(organizer->CheckIsChildZero);
+            }
+        }
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("Shop: sorting the pages: ") + e.what());
+    }
+}
+
+void SubShopController::CheckSpecialItems() {
+    if (ApplicationIsQuitting()) return;
+    // Every section is settled, not only the first (the rest would keep a stale title).
+    for (const auto& check : SpecialItemsCheck) {
+        if (check) check->Check();
+    }
 }
 
 void SubShopController::CloseShop() {

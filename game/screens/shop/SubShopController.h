@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "channel/features/FeatureShop.h"
+#include "game/race/common/CheckIsChildZero.h"
 #include "game/race/flow/GameShop.h"
 #include "game/race/track/TrackShop.h"
 #include "game/screens/shop/ShopController.h"
@@ -23,6 +24,8 @@ namespace platform {
 class RectTransform;
 class ScrollRect;
 }  // namespace platform
+
+class ShopPreviewManager;
 
 class SubShopController : public Orvane::Vorp::Shop::ShopController,
                           public GameShop,
@@ -41,9 +44,13 @@ public:
     std::shared_ptr<SubShopItem> GetSubShopItem(const std::string& id) const;
     std::vector<std::shared_ptr<SubShopItem>> GetAllSubShopItem() const;
 
+    // The shop screen's large figure, taken from the canvas on first use.
+    platform::Ref<ShopPreviewManager> previewManager;
     // The item last passed to SelectItem: the try-on and unlock buttons act on it.
     ItemPtr CurShopItem;
     std::map<std::string, ItemPtr> dicNativeItems;
+    // The sections' emptiness checks, gathered while the pages are sorted.
+    std::vector<platform::Ref<CheckIsChildZero>> SpecialItemsCheck;
 
     // ---- Redeem codes
     // The unlocked item; none (after a toast) for an unknown code or an owned item.
@@ -69,6 +76,18 @@ public:
     bool SelectItem(const ItemPtr& item) override;
     void OpenShop() override;
     void CloseShop() override;
+    using ShopController::OpenShopOnCategory;
+    // The page changes 0.5 s after the canvas is up.
+    void OpenShopOnCategory(Orvane::Vorp::Shop::ShopCategory* category, int page) override;
+    // Opens the item's category on its page and, 0.5 s later, scrolls its page to the item's cell.
+    void OpenShopOnItem(const ItemPtr& item);
+    void OpenShopOnItem(const std::string& id);
+    using ShopController::ShowCategory;
+    void ShowCategory(Orvane::Vorp::Shop::ShopCategory* category) override;
+    // Builds as the shop does, then sorts each page into its town sections.
+    void CreateItemsUI(bool force) override;
+    // Settles each section's visibility, while the shop is not quitting.
+    void CheckSpecialItems() override;
 
     // ---- GameShop
     bool IsShopCanvasActive() const override { return ShopController::IsShopCanvasActive(); }

@@ -164,3 +164,24 @@ TEST_F(RenderTextureTest, ABlitCopiesIntoTheTargetAndReadPixelsTakesARectangleBa
 }
 
 }  // namespace
+
+// A clear is kept as a colour until the pixels are read, so that a texture drawn every frame and never read costs
+// no pixel writes; what a reader sees is the same as if each clear had been written at once.
+TEST_F(RenderTextureTest, AClearIsSeenByEveryReaderAndTheLastOneWins) {
+    auto target = RenderTexture::GetTemporary(8, 8);
+    target->Clear(Color::Green());
+    target->Clear(Color::Red());
+    EXPECT_EQ(target->GetPixel(7, 7), Color::Red());
+    EXPECT_EQ(target->DrawCount(), 2);
+    target->Clear(Color::Blue());
+    RenderTexture::SetActive(target);
+    Texture2D copy(8, 8);
+    copy.ReadPixels({0, 0, 8, 8}, 0, 0);
+    EXPECT_EQ(copy.GetPixel(3, 3), Color::Blue());
+    // Released, its pixels are transparent black again, also after a pending clear.
+    target->Clear(Color::Green());
+    target->Release();
+    EXPECT_EQ(target->GetPixel(0, 0), Color(0, 0, 0, 0));
+    RenderTexture::SetActive(nullptr);
+    RenderTexture::ReleaseTemporary(target);
+}

@@ -1,0 +1,59 @@
+// A scripted visit to the skin shop, end to end: the menu's shop button opens it, a rewarded skin is picked and
+// unlocked with the unlock button's advert, the script pages on, switches to the trails, looks at a locked trail
+// and closes the shop. The store keeps the bought skin as the selection and leaves the look at the trail out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/store/KeyValueStore.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TemporaryFolder.h"
+
+using platform::testing::ProgramResult;
+using platform::testing::RunProgram;
+using platform::testing::SkydashBinary;
+using platform::testing::TemporaryFolder;
+
+namespace {
+
+// The value the data cache stored under the key, as JSON text ("true", "\"skin_red\""), or "".
+std::string Stored(const TemporaryFolder& data, const std::string& key) {
+    platform::KeyValueStore store(data / "store.db");
+    const std::string entry = store.GetString(key);
+    const std::string label = "\"value\":";
+    const size_t at = entry.find(label);
+    if (at == std::string::npos) return "";
+    const size_t from = at + label.size();
+    return entry.substr(from, entry.find('}', from) - from);
+}
+
+}  // namespace
+
+TEST(ShopScenario, AScriptOpensTheShopBuysASkinAndLooksAtATrail) {
+    TemporaryFolder data;
+    const std::filesystem::path script = data / "shop.json";
+    const std::string skins = "ShopCanvas/Skins Scrollview/Viewport/Pages/Skins/Sections/Cells/";
+    std::ofstream(script) << R"([{"t": 1, "type": "click", "path": "UI/Menu/ShopButton"},
+        {"t": 2, "type": "click", "path": ")"
+                          << skins << R"(skin_red"},
+        {"t": 3, "type": "click", "path": "ShopCanvas/Unlock/Video"},
+        {"t": 5.5, "type": "click", "path": "ShopCanvas/NextPage"},
+        {"t": 6, "type": "click", "path": "ShopCanvas/Skins Scrollview/Tabs/Holder/Trails Tab"},
+        {"t": 6.5, "type": "click", "path": "ShopCanvas/Trails Scrollview/Viewport/Pages/Trails/Sections/Cells/trail_fire"},
+        {"t": 7, "type": "click", "path": "ShopCanvas/Close"}])";
+    // From stage 3 on the menu offers the shop.
+    const ProgramResult run =
+        RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--seed", "1", "--stage", "3",
+                                     "--keep-progress", "--input", script.string(), "--seconds", "9"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("race 1 starts"), std::string::npos) << "a click in the shop starts no race\n" << run.out;
+
+    EXPECT_EQ(Stored(data, "OrvaneShopItemUnlocked-skin_red"), "true");
+    EXPECT_EQ(Stored(data, "OrvaneShopSelectedItem-skins"), "\"skin_red\"") << "the bought skin is worn next time";
+    EXPECT_EQ(Stored(data, "UVOShopSelectedUnlockedItem-skins"), "\"skin_red\"");
+    EXPECT_EQ(Stored(data, "OrvaneShopItemUnlocked-trail_fire"), "") << "only looked at";
+    EXPECT_EQ(Stored(data, "OrvaneShopSelectedItem-trails"), "\"trail_default\"");
+}
