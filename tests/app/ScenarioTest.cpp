@@ -179,7 +179,7 @@ void LeaveALongWriteAheadLog(const std::filesystem::path& store) {
 // gives the stage the file still holds.
 TEST(Scenario, AStoreThatCannotCommitFailsTheRunAndTheSummaryGivesWhatWasSaved) {
     TemporaryFolder data;
-    ASSERT_EQ(Play(data, {"--stage", "1", "--keep-progress", "--frames", "30"}).exitCode, 0);
+    ASSERT_EQ(Play(data, {"--stage", "1", "--keep-progress", "--frames", apptest::GameFrames(30)}).exitCode, 0);
     LeaveALongWriteAheadLog(data / "store.db");
 
     std::vector<std::string> args = {"-c",
@@ -312,7 +312,7 @@ TEST(Scenario, ATryFromAnotherStageLeavesTheSavedProgressAsItWas) {
     EXPECT_FALSE(std::filesystem::exists(data / "progress-copy"));
 
     // A run without a stage goes on from the saved one and saves as it goes.
-    const ProgramResult resumed = Play(data, {"--frames", "60"});
+    const ProgramResult resumed = Play(data, {"--frames", apptest::GameFrames(60)});
     EXPECT_NE(resumed.out.find("race 1 starts: stage 5"), std::string::npos) << resumed.out;
     EXPECT_EQ(resumed.out.find("progress not kept"), std::string::npos) << resumed.out;
 
@@ -337,16 +337,17 @@ TEST(Scenario, TheSameSeedAndOptionsGiveTheSameOutput) {
 TEST(Scenario, AnInputScriptTakesTheAutopilotsPlace) {
     TemporaryFolder data;
     const std::filesystem::path taps = data / "taps.json";
-    // A tap at two seconds starts the race; a drag steers the runner on.
+    // The script's times count from the start of the run, through the splash and the loading scene (the game scene
+    // comes at 7.87 s): a tap at ten seconds starts the race; a drag steers the runner on.
     {
-        std::ofstream(taps) << R"([{"t": 2, "type": "tap", "x": 0.5, "y": 0.5},
-        {"t": 4, "type": "down", "x": 0.5, "y": 0.2}, {"t": 4.5, "type": "move", "x": 0.6, "y": 0.2},
-        {"t": 5, "type": "up"}])";
+        std::ofstream(taps) << R"([{"t": 10, "type": "tap", "x": 0.5, "y": 0.5},
+        {"t": 12, "type": "down", "x": 0.5, "y": 0.2}, {"t": 12.5, "type": "move", "x": 0.6, "y": 0.2},
+        {"t": 13, "type": "up"}])";
     }
     const ProgramResult run = Play(data, {"--input", taps.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     // The menu's closing animation takes the frame after the tap; its end starts the race.
-    EXPECT_EQ(TimeOf(run.out, "race 1 starts"), "2.02") << run.out;
+    EXPECT_EQ(TimeOf(run.out, "race 1 starts"), "10.02") << run.out;
     EXPECT_EQ(StoredStage(data), 1);
 
     // A script that never taps leaves the menu up until the race's time runs out.
@@ -414,14 +415,15 @@ TEST(Scenario, AScriptGoesFromTheMenuThroughTheRaceAndTheEndScreenBackToTheMenu)
         int stored;
     };
     const Case cases[] = {
-        {"a win on the first stage", {}, 14, "1/100", "1ST", "2/100", 1},
-        {"a loss to a bot", {"--stage", "2", "--keep-progress"}, 24, "3/100", "4TH", "3/100", 2},
+        {"a win on the first stage", {}, 22, "1/100", "1ST", "2/100", 1},
+        {"a loss to a bot", {"--stage", "2", "--keep-progress"}, 32, "3/100", "4TH", "3/100", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TemporaryFolder data;
         const std::filesystem::path script = data / "script.json";
-        std::ofstream(script) << R"([{"t": 1, "type": "tap", "x": 0.5, "y": 0.5},
+        // The game scene comes at 7.87 s: the tap lands on its menu.
+        std::ofstream(script) << R"([{"t": 9, "type": "tap", "x": 0.5, "y": 0.5},
             {"t": )" << c.continueAt
                               << R"(, "type": "click", "path": "UI/EndGame/Continue"}])";
         std::vector<std::string> options = c.options;
@@ -444,9 +446,9 @@ TEST(Scenario, AScriptGoesFromTheMenuThroughTheRaceAndTheEndScreenBackToTheMenu)
     // A click on nothing, or on a widget that is not on show, is reported and changes nothing.
     TemporaryFolder data;
     const std::filesystem::path script = data / "script.json";
-    std::ofstream(script) << R"([{"t": 0.5, "type": "click", "path": "UI/Nowhere"},
-        {"t": 0.6, "type": "click", "path": "UI/EndGame/Continue"}])";
-    const ProgramResult idle = Play(data, {"--input", script.string(), "--seconds", "2"});
+    std::ofstream(script) << R"([{"t": 8.5, "type": "click", "path": "UI/Nowhere"},
+        {"t": 8.6, "type": "click", "path": "UI/EndGame/Continue"}])";
+    const ProgramResult idle = Play(data, {"--input", script.string(), "--seconds", "10"});
     EXPECT_EQ(idle.exitCode, 0) << idle.out;
     EXPECT_NE(idle.err.find("no object at 'UI/Nowhere' to click"), std::string::npos) << idle.err;
     EXPECT_EQ(idle.out.find("race 1 starts"), std::string::npos) << idle.out;
