@@ -453,3 +453,47 @@ TEST(Scenario, AScriptGoesFromTheMenuThroughTheRaceAndTheEndScreenBackToTheMenu)
     EXPECT_NE(idle.err.find("no object at 'UI/Nowhere' to click"), std::string::npos) << idle.err;
     EXPECT_EQ(idle.out.find("race 1 starts"), std::string::npos) << idle.out;
 }
+
+// The app starts as a phone starts it: the splash, the loading scene with its bar, then the game's menu; the trace
+// shows each step and the statistics events by name, in the order they come.
+TEST(Scenario, TheRunGoesFromTheSplashThroughTheLoadingSceneToTheMenu) {
+    TemporaryFolder data;
+    const ProgramResult run = Play(data, {"--trace"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    size_t at = 0;
+    for (const char* step : {"scene: Splash", "  6.02  scene: Loading", "statistics: app_loading_show",
+                             "loading: 正在加载中（0%）", "loading: 正在加载中（50%）", "loading: 正在加载中（100%）",
+                             "  7.87  scene: Game", "statistics: app_home_show", "menu: 1/100",
+                             "statistics: startLevel L_1", "race 1 starts", "statistics: finishLevel L_1"}) {
+        const size_t found = run.out.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << " after " << at << "\n" << run.out;
+        at = found;
+    }
+}
+
+// The back key opens the exit dialog in every scene: "yes" in the splash closes the app, which ends the run there;
+// "no" in a race lets it go on to its end.
+TEST(Scenario, TheExitDialogOfEachSceneClosesTheAppOrLetsItGoOn) {
+    TemporaryFolder data;
+    const std::filesystem::path script = data / "script.json";
+    std::ofstream(script) << R"([{"t": 1, "type": "back", "hold": 0.1},
+        {"t": 2, "type": "click", "path": "ExitDialog/Yes"}])";
+    const ProgramResult closed = Play(data, {"--input", script.string()});
+    EXPECT_EQ(closed.exitCode, 0) << closed.out << closed.err;
+    EXPECT_EQ(TimeOf(closed.out, "quit: the app was closed"), "2.00") << closed.out;
+    EXPECT_EQ(closed.out.find("scene: Loading"), std::string::npos) << closed.out;
+
+    std::ofstream(script) << R"([{"t": 10, "type": "tap", "x": 0.5, "y": 0.5},
+        {"t": 12, "type": "back", "hold": 0.1},
+        {"t": 13, "type": "click", "path": "ExitDialog/No"},
+        {"t": 30, "type": "click", "path": "UI/EndGame/Continue"}])";
+    const ProgramResult resumed = Play(data, {"--input", script.string()});
+    EXPECT_EQ(resumed.exitCode, 0) << resumed.out << resumed.err;
+    EXPECT_EQ(resumed.out.find("quit:"), std::string::npos) << resumed.out;
+    EXPECT_NE(resumed.out.find("place: 1"), std::string::npos) << resumed.out;
+    // The race stood still while the dialog showed: the first stage's 9.6 s race took a second longer.
+    const std::string raced = After(resumed.out, "finish: Player in ");
+    ASSERT_FALSE(raced.empty()) << resumed.out;
+    EXPECT_NEAR(std::stod(raced), 10.63, 0.05) << resumed.out;
+    EXPECT_EQ(StoredStage(data), 1);
+}
