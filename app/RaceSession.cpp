@@ -15,6 +15,7 @@
 #include "game/race/runners/PlayerBehaviour.h"
 #include "game/screens/flow/UiController.h"
 #include "game/screens/scenes/LoadingScene.h"
+#include "game/screens/skills/NewSubPopupSkillController.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/android/SimulatedChannelLayer.h"
 #include "platform/device/Screen.h"
@@ -41,6 +42,8 @@ constexpr int kModePanelStage = 3;
 constexpr const char* kClassicButton = "UI/Menu/GameMode/Classic";
 constexpr const char* kContinueButton = "UI/EndGame/Continue";
 constexpr const char* kChaosRewardButton = "UI/ChaosEndGame/Reward";
+// The skill video popup offered before a classic race: the autopilot declines the transform.
+constexpr const char* kSkillVideoExitButton = "UI/PopupVideoSkill/BottomPart/BtnExit";
 
 // A click on the widget at the path; false when there is none or it does not take the click now.
 bool ClickWidget(const char* path) {
@@ -358,6 +361,12 @@ void RaceSession::Drive() {
     }
     if (_inGame || (game.IsLaunching() && !EndScreenShown())) {
         _menuSince = -1;
+        // The race waits for the skill video popup to close; its exit button shows a moment after it opens, so the
+        // click is tried each frame until it takes.
+        const NewSubPopupSkillController* offer = NewSubPopupSkillController::Instance();
+        if (!_scripted && !_inGame && offer && offer->IsVisible() && ClickWidget(kSkillVideoExitButton)) {
+            Report("skill offer: declined");
+        }
         return;
     }
     if (EndScreenShown()) {

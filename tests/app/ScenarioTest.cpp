@@ -312,7 +312,8 @@ TEST(Scenario, ATryFromAnotherStageLeavesTheSavedProgressAsItWas) {
     EXPECT_FALSE(std::filesystem::exists(data / "progress-copy"));
 
     // A run without a stage goes on from the saved one and saves as it goes.
-    const ProgramResult resumed = Play(data, {"--frames", apptest::GameFrames(60)});
+    // The race waits for the skill video popup's exit button, 2 s after the tap.
+    const ProgramResult resumed = Play(data, {"--frames", apptest::GameFrames(240)});
     EXPECT_NE(resumed.out.find("race 1 starts: stage 5"), std::string::npos) << resumed.out;
     EXPECT_EQ(resumed.out.find("progress not kept"), std::string::npos) << resumed.out;
 
@@ -413,19 +414,24 @@ TEST(Scenario, AScriptGoesFromTheMenuThroughTheRaceAndTheEndScreenBackToTheMenu)
         const char* shown;  // the end screen's place
         const char* menuAfter;
         int stored;
+        // From stage index 2 a classic race is first offered the skill video popup, whose exit button shows 2 s
+        // after it opens: the script declines it then.
+        bool declinesSkill = false;
     };
     const Case cases[] = {
         {"a win on the first stage", {}, 22, "1/100", "1ST", "2/100", 1},
-        {"a loss to a bot", {"--stage", "2", "--keep-progress"}, 32, "3/100", "4TH", "3/100", 2},
+        {"a loss to a bot", {"--stage", "2", "--keep-progress"}, 32, "3/100", "4TH", "3/100", 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TemporaryFolder data;
         const std::filesystem::path script = data / "script.json";
         // The game scene comes at 7.87 s: the tap lands on its menu.
-        std::ofstream(script) << R"([{"t": 9, "type": "tap", "x": 0.5, "y": 0.5},
-            {"t": )" << c.continueAt
-                              << R"(, "type": "click", "path": "UI/EndGame/Continue"}])";
+        std::ofstream(script)
+            << R"([{"t": 9, "type": "tap", "x": 0.5, "y": 0.5},)"
+            << (c.declinesSkill ? R"({"t": 11.5, "type": "click", "path": "UI/PopupVideoSkill/BottomPart/BtnExit"},)"
+                                : "")
+            << R"({"t": )" << c.continueAt << R"(, "type": "click", "path": "UI/EndGame/Continue"}])";
         std::vector<std::string> options = c.options;
         options.insert(options.end(), {"--input", script.string()});
         const ProgramResult run = Play(data, options);

@@ -106,6 +106,8 @@ TEST(AppScenes, NoGivesBackTheTimeScaleTheDialogFound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameWorld world(0);
+        ASSERT_NE(GameController::Instance(), nullptr);
+        ASSERT_NE(world.At("ExitDialog").GetComponent<ExitGameController>(), nullptr);
         GameController& game = *GameController::Instance();
         if (c.race) {
             world.host().StepSeconds(0.5);
