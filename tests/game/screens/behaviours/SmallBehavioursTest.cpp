@@ -159,6 +159,8 @@ TEST(SpineUIAdapt, ATallerScreenThanTheReferenceStretchesTheCharacterUp) {
         EXPECT_EQ(character.GetTransform().LocalScale(), c.scale);
         EXPECT_TRUE(capture.Contains("scale : " + fmt::format("{}", c.scale.x)));
     }
+    // A screen that reports no width keeps the reference shape instead of dividing by 0.
+    EXPECT_EQ(SpineUIAdapt::ScaleFor(0, 1920), glm::vec3(1, 1, 1));
     EXPECT_NEAR(SpineUIAdapt::ScaleFor(1080, 1920).x, 0.99824f, 1e-5);
     EXPECT_NEAR(SpineUIAdapt::ScaleFor(1080, 1920).y, 1.00176f, 1e-5);
 }
