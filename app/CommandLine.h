@@ -34,8 +34,9 @@ struct PlayOptions {
     // A race that has not ended after this much virtual time fails the run.
     double maxSeconds = 600;
     std::string input;   // a script of input events by time, replacing the autopilot; empty: the autopilot
-    bool trace = false;  // one line per runner state change
-    // A scene of the build list to start in place of the splash (sample and test scenes); empty: the game.
+    bool trace = false;  // one line per runner state change, loading step and statistics event
+    // A scene of the build list to start in place of the splash (sample and test scenes); empty: the splash, which
+    // goes on to the game.
     std::string scene;
 };
 

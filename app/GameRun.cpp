@@ -18,7 +18,7 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
     _channel = std::make_unique<platform::SimulatedChannelLayer>(host, std::move(profile));
     _installed.emplace(*_channel);
 
-    // The game controller starts the trusted clock as the scene loads; only the first start of a run fetches.
+    // The splash starts the trusted clock as it loads; only the first start of a run fetches.
     // Without a header given here the clock asks the network, and without network it falls back to the device clock.
     ClockSettings::Current().DateHeaderOverride = options.clockHeader;
     platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
@@ -29,7 +29,13 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
         // Starting from a stage: the game reads it as the stage the player has reached.
         GameController::StoreStage(*options.stage);
     }
-    host.Scenes().LoadScene(options.scene.empty() ? std::string(kGameScene) : options.scene);
+    // The app starts as a phone starts it, in the build list's first scene (the splash), which goes on through the
+    // loading scene to the game scene.
+    if (options.scene.empty()) {
+        host.Scenes().LoadScene(kFirstScene);
+    } else {
+        host.Scenes().LoadScene(options.scene);
+    }
     // Work handed over by other threads before the first scene asks for the executor runs from the first frame.
     Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
 }

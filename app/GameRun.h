@@ -1,8 +1,9 @@
 #pragma once
 // One run of the game, booted as `skydash play` boots it: the runtime over the data folder, the simulated channel
 // layer (installed as the channel the game calls), the content's scene list, the stage to start from when one is
-// given, the "Game" scene (whose game controller starts the trusted clock), or the scene `--scene` names, and the
-// main-thread executor. Torn down in the reverse order.
+// given, the build list's first scene (the splash, which starts the trusted clock and goes on through the loading
+// scene to the "Game" scene), or the scene `--scene` names, and the main-thread executor. Torn down in the reverse
+// order.
 
 #include <memory>
 #include <optional>
@@ -18,7 +19,8 @@ namespace app {
 
 class GameRun {
 public:
-    // The scene the game starts in.
+    // The build index the app starts in, and the name of the scene it goes on to, where the races are.
+    static constexpr int kFirstScene = 0;
     static constexpr const char* kGameScene = "Game";
 
     // Throws when the runtime cannot start (an unusable data folder) or the scenes cannot load.

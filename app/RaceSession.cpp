@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "app/Autopilot.h"
+#include "app/GameRun.h"
 #include "app/StopSignal.h"
 #include "channel/features/HongbaoData.h"
 #include "channel/features/HongbaoUIs.h"
@@ -16,6 +19,10 @@
 #include "game/race/flow/GameController.h"
 #include "game/race/runners/PlayerBehaviour.h"
 #include "game/screens/flow/UiController.h"
+#include "game/screens/scenes/LoadingScene.h"
+#include "game/screens/skills/NewSubPopupSkillController.h"
+#include "platform/android/JavaBridge.h"
+#include "platform/android/SimulatedChannelLayer.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Time.h"
@@ -30,6 +37,8 @@ namespace {
 // How long the menu shows before the autopilot starts a race, and the end screen before it presses on.
 constexpr double kMenuPause = 0.5;
 constexpr double kEndScreenPause = 0.5;
+// How long the splash and the loading scene may take to reach the game scene (about 8 s).
+constexpr double kBootLimit = 60;
 // The stage index from which the menu shows its mode panel (the classic and the chaos buttons); below it a tap
 // starts the stage's own race.
 constexpr int kModePanelStage = 3;
@@ -40,6 +49,8 @@ constexpr const char* kContinueButton = "UI/EndGame/Continue";
 constexpr const char* kChaosRewardButton = "UI/ChaosEndGame/Reward";
 constexpr const char* kClaimEnvelopeButton = "HongbaoStarterCanvas/HongbaoWin/Claim";
 constexpr const char* kCloseWithdrawalButton = "HongbaoStarterCanvas/TixianWin/Close";
+// The skill video popup offered before a classic race: the autopilot declines the transform.
+constexpr const char* kSkillVideoExitButton = "UI/PopupVideoSkill/BottomPart/BtnExit";
 
 // A click on the widget at the path; false when there is none or it does not take the click now.
 bool ClickWidget(const char* path) {
@@ -81,22 +92,40 @@ std::string_view StateName(PlayerState state) {
 RaceSession::RaceSession(platform::Host& host, const PlayOptions& options, std::FILE* out,
                          const platform::InputScript* script, ErrorWatch* errors)
     : _host(host), _options(options), _out(out), _scripted(script != nullptr), _errors(errors) {
-    _screens = _host.Scenes().FindObjectOfType<UiController>(true);
     _savedStage = GameController::ReadCachedStage();
+    _started = _host.UnscaledTime();
+    _scene = _host.Scenes().ActiveScene().Name();
+    _callsSeenUntil = _host.RealtimeSinceStartup();
+    _hook = _host.AddHook(
+        platform::FramePhase::FrameEnd, [this] { OnFrameEnd(); }, "race session");
+    // The loading text is read before the frame's scene loads, so that its last step (the full bar, in the frame
+    // the game scene takes over) is seen too.
+    if (_options.trace) {
+        _loadingHook = _host.AddHook(
+            platform::FramePhase::AfterFrameDone, [this] { WatchLoading(); }, "race session loading");
+    }
+    if (script) {
+        if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) input->Play(*script);
+    }
+    Bind();
+}
+
+bool RaceSession::Bind() {
+    if (_bound) return true;
+    if (!GameController::Instance() || _host.Scenes().ActiveScene().Name() != GameRun::kGameScene) return false;
+    _bound = true;
+    _screens = _host.Scenes().FindObjectOfType<UiController>(true);
     for (PlayerBehaviour* runner : _host.Scenes().FindObjectsOfType<PlayerBehaviour>(true)) {
         _runners.push_back({platform::Ref<PlayerBehaviour>(runner)});
     }
     _director = _host.Scenes().FindObjectOfType<PlayerController>(true);
-    _hook = _host.AddHook(
-        platform::FramePhase::FrameEnd, [this] { OnFrameEnd(); }, "race session");
-    if (!script) _autopilot = std::make_unique<Autopilot>(host);
-    if (script) {
-        if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) input->Play(*script);
-    }
+    if (!_scripted) _autopilot = std::make_unique<Autopilot>(_host);
+    return true;
 }
 
 RaceSession::~RaceSession() {
     _host.RemoveHook(_hook);
+    if (_options.trace) _host.RemoveHook(_loadingHook);
 }
 
 RaceSession::Outcome RaceSession::Run(std::optional<int64_t> frameLimit, std::optional<double> secondsLimit) {
@@ -110,6 +139,11 @@ RaceSession::Outcome RaceSession::Run(std::optional<int64_t> frameLimit, std::op
         if (_outcome == Outcome::Running && StopSignal::Requested()) {
             Report("stopped: a stop signal came");
             _outcome = Outcome::Stopped;
+        }
+        // The player left through an exit dialog: the run ends there, as the app does.
+        if (_outcome == Outcome::Running && _host.IsQuitting()) {
+            Report("quit: the app was closed");
+            _outcome = Outcome::Done;
         }
     }
     return _outcome == Outcome::Running ? Outcome::Done : _outcome;
@@ -126,6 +160,18 @@ void RaceSession::OnFrameEnd() {
         _outcome = Outcome::Failed;
         return;
     }
+    WatchScene();
+    if (_options.trace) WatchStatistics();
+    if (!Bind()) {
+        if (_host.Scenes().ActiveScene().Name() == GameRun::kGameScene) {
+            Report("error: the game scene has no game controller");
+            _outcome = Outcome::Failed;
+        } else if (_host.UnscaledTime() - _started > kBootLimit) {
+            Report(fmt::format("time-out: the game scene has not loaded after {:g} s", kBootLimit));
+            _outcome = Outcome::TimedOut;
+        }
+        return;
+    }
     if (!GameController::Instance() || !_screens) {
         Report("error: the game scene has no game controller or no screens");
         _outcome = Outcome::Failed;
@@ -135,6 +181,44 @@ void RaceSession::OnFrameEnd() {
     if (!_scripted) WatchRedEnvelopes();
     if (_outcome == Outcome::Running) Drive();
     if (_autopilot && _outcome == Outcome::Running) _autopilot->Steer();
+}
+
+void RaceSession::WatchScene() {
+    const std::string& scene = _host.Scenes().ActiveScene().Name();
+    if (scene == _scene) return;
+    _scene = scene;
+    Report("scene: " + scene);
+}
+
+// The loading scene's text at each of its steps.
+void RaceSession::WatchLoading() {
+    if (_outcome != Outcome::Running) return;
+    const LoadingScene* loading = _host.Scenes().FindObjectOfType<LoadingScene>();
+    if (!loading) return;
+    const std::string text = loading->ShownText();
+    if (text.empty() || text == _loadingText) return;
+    _loadingText = text;
+    Report("loading: " + text);
+}
+
+// The statistics events the game sent since the last look, by name (their other arguments are not shown).
+void RaceSession::WatchStatistics() {
+    const auto* channel = dynamic_cast<const platform::SimulatedChannelLayer*>(platform::JavaBridge::Current());
+    const double now = _host.RealtimeSinceStartup();
+    const double since = std::exchange(_callsSeenUntil, now);
+    if (!channel) return;
+    const auto& calls = channel->Calls();
+    auto first = calls.end();
+    while (first != calls.begin() && std::prev(first)->time > since) --first;
+    for (auto call = first; call != calls.end(); ++call) {
+        if (call->className != platform::SimulatedChannelLayer::kClassName) continue;
+        const std::string& method = call->method;
+        const bool event = method == "TJCustomEvent" || method == "TJEventValue";
+        const bool level = method == "startLevel" || method == "finishLevel" || method == "failLevel";
+        if (!event && !level) continue;
+        const std::string name = call->args.empty() ? std::string() : call->args.front().Text();
+        Report(event ? "statistics: " + name : "statistics: " + method + " " + name);
+    }
 }
 
 void RaceSession::Watch() {
@@ -315,6 +399,12 @@ void RaceSession::Drive() {
     }
     if (_inGame || (game.IsLaunching() && !EndScreenShown())) {
         _menuSince = -1;
+        // The race waits for the skill video popup to close; its exit button shows a moment after it opens, so the
+        // click is tried each frame until it takes.
+        const NewSubPopupSkillController* offer = NewSubPopupSkillController::Instance();
+        if (!_scripted && !_inGame && offer && offer->IsVisible() && ClickWidget(kSkillVideoExitButton)) {
+            Report("skill offer: declined");
+        }
         return;
     }
     if (EndScreenShown()) {

@@ -1,6 +1,11 @@
 #pragma once
-// One run of `skydash play` in the game scene: the autopilot that starts each race from the menu and closes the
-// end screen, and the report of what happens, one line per notable event, stamped with the virtual time.
+// One run of `skydash play`: the autopilot that starts each race from the menu and closes the end screen, and the
+// report of what happens, one line per notable event, stamped with the virtual time.
+//
+// The run starts in the splash scene and goes through the loading scene to the game scene by itself; the session
+// reports each change of scene and (traced) the loading text's steps and the statistics events the game sends, by
+// name. It finds the game's screens and runners once the game scene is there; a game scene that has not come
+// within a minute fails the run as a time-out.
 //
 // Each frame, after everything else has run, the session looks at the game: a race that started, the player's place
 // when it changes, each runner crossing the finish with its race time, the place or the chaos result (a loss with
@@ -69,6 +74,11 @@ public:
 
 private:
     void OnFrameEnd();
+    // Finds the game scene's screens, runners and director once its game controller is there; false before.
+    bool Bind();
+    void WatchScene();
+    void WatchLoading();
+    void WatchStatistics();
     void Watch();
     void WatchRunners();
     void Drive();
@@ -90,8 +100,17 @@ private:
     std::FILE* _out;
     bool _scripted;
     platform::Host::HookId _hook{};
+    platform::Host::HookId _loadingHook{};
     platform::Ref<UiController> _screens;
     Outcome _outcome = Outcome::Running;
+
+    // The game scene's parts have been found.
+    bool _bound = false;
+    double _started = 0;
+    std::string _scene;
+    std::string _loadingText;
+    // The host's real clock at the previous look at the channel's calls.
+    double _callsSeenUntil = -1;
 
     bool _inGame = false;
     // The races the menu has asked for; the last one asked at _requestTime.

@@ -2,6 +2,13 @@
 // Base of the channel edition's panels: one static instance per panel class, set when the panel is created (and
 // absent until then, so callers test for it), and visibility through the panel's transparency group: a hidden
 // panel is transparent and takes no input. The group is added when the panel's object has none.
+//
+// A panel that counts as a popup (IsPopupType) is listed with the game's popups as it is created, so that the
+// menu's mini-video advert stays closed while it shows: the game's screens, a folder above this one, register the
+// popup hook at start-up, which gives the panel its popup marker and answers how to tell the marker of each change
+// of visibility. Without a hook (a run without the screens) the panel keeps to itself.
+
+#include <functional>
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
@@ -9,20 +16,34 @@
 
 class FeaturePanelBase : public platform::Behaviour {
 public:
+    // Tells the panel's popup marker that the panel shows (true) or hides.
+    using PopupVisibility = std::function<void(bool visible)>;
+    using PopupHook = PopupVisibility (*)(FeaturePanelBase& panel);
+    // Null takes the hook away.
+    static void SetPopupHook(PopupHook hook);
+    static PopupHook GetPopupHook();
+
     bool IsVisible() const { return _isVisible; }
+    // Whether the panel is listed with the game's popups.
+    bool IsListedAsPopup() const { return static_cast<bool>(_popupVisibility); }
     virtual void Show() { SetVisible(true); }
     virtual void Hide() { SetVisible(false); }
     virtual void SetVisible(bool visible);
 
 protected:
+    // Whether the panel counts as a popup; most panels do not.
+    virtual bool IsPopupType() const { return false; }
     // Runs once when the panel is created, after its instance is set.
     virtual void Init() {}
     platform::CanvasGroup& Group();
+    // Lists a popup panel through the hook, before it first hides.
+    void ListAsPopup();
 
     bool _isVisible = false;
 
 private:
     platform::Ref<platform::CanvasGroup> _canvasGroup;
+    PopupVisibility _popupVisibility;
 };
 
 template <class T>
@@ -34,6 +55,7 @@ public:
 protected:
     void OnCreate() override {
         _instance = static_cast<T*>(this);
+        ListAsPopup();
         SetVisible(false);
         Init();
     }

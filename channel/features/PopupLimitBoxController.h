@@ -38,6 +38,9 @@ public:
 
     const std::array<std::optional<FeatureShopItem>, 3>& PreviewShopItems() const { return _previewShopItems; }
 
+protected:
+    bool IsPopupType() const override { return true; }
+
 private:
     bool GetRandomLockItem();
     static bool HasRandomLockItem();

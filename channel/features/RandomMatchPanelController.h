@@ -31,6 +31,7 @@ public:
     float TipCountDown() const { return _curCountDownTimes; }
 
 protected:
+    bool IsPopupType() const override { return true; }
     void Init() override;
     void OnFrame() override;
 

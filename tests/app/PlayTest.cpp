@@ -18,15 +18,22 @@ using platform::testing::RunProgram;
 using platform::testing::SkydashBinary;
 using platform::testing::TemporaryFolder;
 
+// The run starts in the splash and goes through the loading scene to the game, each change of scene on its line.
 TEST(Play, RunsForTheGivenVirtualTimeAndSummarises) {
     TemporaryFolder data;
-    auto result =
-        RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--frames", "90", "--seed", "3"});
+    auto result = RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--frames",
+                                               apptest::GameFrames(90), "--seed", "3"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("start: seed 3"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("scene: Game"), std::string::npos) << result.out;
+    const size_t splash = result.out.find("scene: Splash\n");
+    const size_t loading = result.out.find("     6.02  scene: Loading\n");
+    const size_t game = result.out.find("     7.87  scene: Game\n");
+    EXPECT_NE(splash, std::string::npos) << result.out;
+    EXPECT_NE(game, std::string::npos) << result.out;
+    EXPECT_LT(splash, loading);
+    EXPECT_LT(loading, game);
     EXPECT_NE(result.out.find("summary: races ended 0, started 1, wins 0, places -, mean place -, best place -, "
-                              "time-outs 0, stage 0, frames 90, virtual 1.50 s\n"),
+                              "time-outs 0, stage 0, frames 562, virtual 9.37 s\n"),
               std::string::npos)
         << result.out;
     EXPECT_TRUE(std::filesystem::exists(data / "store.db"));

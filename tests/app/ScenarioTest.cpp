@@ -179,7 +179,7 @@ void LeaveALongWriteAheadLog(const std::filesystem::path& store) {
 // gives the stage the file still holds.
 TEST(Scenario, AStoreThatCannotCommitFailsTheRunAndTheSummaryGivesWhatWasSaved) {
     TemporaryFolder data;
-    ASSERT_EQ(Play(data, {"--stage", "1", "--keep-progress", "--frames", "30"}).exitCode, 0);
+    ASSERT_EQ(Play(data, {"--stage", "1", "--keep-progress", "--frames", apptest::GameFrames(30)}).exitCode, 0);
     LeaveALongWriteAheadLog(data / "store.db");
 
     std::vector<std::string> args = {"-c",
@@ -312,7 +312,8 @@ TEST(Scenario, ATryFromAnotherStageLeavesTheSavedProgressAsItWas) {
     EXPECT_FALSE(std::filesystem::exists(data / "progress-copy"));
 
     // A run without a stage goes on from the saved one and saves as it goes.
-    const ProgramResult resumed = Play(data, {"--frames", "60"});
+    // The race waits for the skill video popup's exit button, 2 s after the tap.
+    const ProgramResult resumed = Play(data, {"--frames", apptest::GameFrames(240)});
     EXPECT_NE(resumed.out.find("race 1 starts: stage 5"), std::string::npos) << resumed.out;
     EXPECT_EQ(resumed.out.find("progress not kept"), std::string::npos) << resumed.out;
 
@@ -337,16 +338,17 @@ TEST(Scenario, TheSameSeedAndOptionsGiveTheSameOutput) {
 TEST(Scenario, AnInputScriptTakesTheAutopilotsPlace) {
     TemporaryFolder data;
     const std::filesystem::path taps = data / "taps.json";
-    // A tap at two seconds starts the race; a drag steers the runner on.
+    // The script's times count from the start of the run, through the splash and the loading scene (the game scene
+    // comes at 7.87 s): a tap at ten seconds starts the race; a drag steers the runner on.
     {
-        std::ofstream(taps) << R"([{"t": 2, "type": "tap", "x": 0.5, "y": 0.5},
-        {"t": 4, "type": "down", "x": 0.5, "y": 0.2}, {"t": 4.5, "type": "move", "x": 0.6, "y": 0.2},
-        {"t": 5, "type": "up"}])";
+        std::ofstream(taps) << R"([{"t": 10, "type": "tap", "x": 0.5, "y": 0.5},
+        {"t": 12, "type": "down", "x": 0.5, "y": 0.2}, {"t": 12.5, "type": "move", "x": 0.6, "y": 0.2},
+        {"t": 13, "type": "up"}])";
     }
     const ProgramResult run = Play(data, {"--input", taps.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     // The menu's closing animation takes the frame after the tap; its end starts the race.
-    EXPECT_EQ(TimeOf(run.out, "race 1 starts"), "2.02") << run.out;
+    EXPECT_EQ(TimeOf(run.out, "race 1 starts"), "10.02") << run.out;
     EXPECT_EQ(StoredStage(data), 1);
 
     // A script that never taps leaves the menu up until the race's time runs out.
@@ -412,18 +414,24 @@ TEST(Scenario, AScriptGoesFromTheMenuThroughTheRaceAndTheEndScreenBackToTheMenu)
         const char* shown;  // the end screen's place
         const char* menuAfter;
         int stored;
+        // From stage index 2 a classic race is first offered the skill video popup, whose exit button shows 2 s
+        // after it opens: the script declines it then.
+        bool declinesSkill = false;
     };
     const Case cases[] = {
-        {"a win on the first stage", {}, 14, "1/100", "1ST", "2/100", 1},
-        {"a loss to a bot", {"--stage", "2", "--keep-progress"}, 24, "3/100", "4TH", "3/100", 2},
+        {"a win on the first stage", {}, 22, "1/100", "1ST", "2/100", 1},
+        {"a loss to a bot", {"--stage", "2", "--keep-progress"}, 32, "3/100", "4TH", "3/100", 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TemporaryFolder data;
         const std::filesystem::path script = data / "script.json";
-        std::ofstream(script) << R"([{"t": 1, "type": "tap", "x": 0.5, "y": 0.5},
-            {"t": )" << c.continueAt
-                              << R"(, "type": "click", "path": "UI/EndGame/Continue"}])";
+        // The game scene comes at 7.87 s: the tap lands on its menu.
+        std::ofstream(script)
+            << R"([{"t": 9, "type": "tap", "x": 0.5, "y": 0.5},)"
+            << (c.declinesSkill ? R"({"t": 11.5, "type": "click", "path": "UI/PopupVideoSkill/BottomPart/BtnExit"},)"
+                                : "")
+            << R"({"t": )" << c.continueAt << R"(, "type": "click", "path": "UI/EndGame/Continue"}])";
         std::vector<std::string> options = c.options;
         options.insert(options.end(), {"--input", script.string()});
         const ProgramResult run = Play(data, options);
@@ -444,10 +452,54 @@ TEST(Scenario, AScriptGoesFromTheMenuThroughTheRaceAndTheEndScreenBackToTheMenu)
     // A click on nothing, or on a widget that is not on show, is reported and changes nothing.
     TemporaryFolder data;
     const std::filesystem::path script = data / "script.json";
-    std::ofstream(script) << R"([{"t": 0.5, "type": "click", "path": "UI/Nowhere"},
-        {"t": 0.6, "type": "click", "path": "UI/EndGame/Continue"}])";
-    const ProgramResult idle = Play(data, {"--input", script.string(), "--seconds", "2"});
+    std::ofstream(script) << R"([{"t": 8.5, "type": "click", "path": "UI/Nowhere"},
+        {"t": 8.6, "type": "click", "path": "UI/EndGame/Continue"}])";
+    const ProgramResult idle = Play(data, {"--input", script.string(), "--seconds", "10"});
     EXPECT_EQ(idle.exitCode, 0) << idle.out;
     EXPECT_NE(idle.err.find("no object at 'UI/Nowhere' to click"), std::string::npos) << idle.err;
     EXPECT_EQ(idle.out.find("race 1 starts"), std::string::npos) << idle.out;
+}
+
+// The app starts as a phone starts it: the splash, the loading scene with its bar, then the game's menu; the trace
+// shows each step and the statistics events by name, in the order they come.
+TEST(Scenario, TheRunGoesFromTheSplashThroughTheLoadingSceneToTheMenu) {
+    TemporaryFolder data;
+    const ProgramResult run = Play(data, {"--trace"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    size_t at = 0;
+    for (const char* step : {"scene: Splash", "  6.02  scene: Loading", "statistics: app_loading_show",
+                             "loading: 正在加载中（0%）", "loading: 正在加载中（50%）", "loading: 正在加载中（100%）",
+                             "  7.87  scene: Game", "statistics: app_home_show", "menu: 1/100",
+                             "statistics: startLevel L_1", "race 1 starts", "statistics: finishLevel L_1"}) {
+        const size_t found = run.out.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << " after " << at << "\n" << run.out;
+        at = found;
+    }
+}
+
+// The back key opens the exit dialog in every scene: "yes" in the splash closes the app, which ends the run there;
+// "no" in a race lets it go on to its end.
+TEST(Scenario, TheExitDialogOfEachSceneClosesTheAppOrLetsItGoOn) {
+    TemporaryFolder data;
+    const std::filesystem::path script = data / "script.json";
+    std::ofstream(script) << R"([{"t": 1, "type": "back", "hold": 0.1},
+        {"t": 2, "type": "click", "path": "ExitDialog/Yes"}])";
+    const ProgramResult closed = Play(data, {"--input", script.string()});
+    EXPECT_EQ(closed.exitCode, 0) << closed.out << closed.err;
+    EXPECT_EQ(TimeOf(closed.out, "quit: the app was closed"), "2.00") << closed.out;
+    EXPECT_EQ(closed.out.find("scene: Loading"), std::string::npos) << closed.out;
+
+    std::ofstream(script) << R"([{"t": 10, "type": "tap", "x": 0.5, "y": 0.5},
+        {"t": 12, "type": "back", "hold": 0.1},
+        {"t": 13, "type": "click", "path": "ExitDialog/No"},
+        {"t": 30, "type": "click", "path": "UI/EndGame/Continue"}])";
+    const ProgramResult resumed = Play(data, {"--input", script.string()});
+    EXPECT_EQ(resumed.exitCode, 0) << resumed.out << resumed.err;
+    EXPECT_EQ(resumed.out.find("quit:"), std::string::npos) << resumed.out;
+    EXPECT_NE(resumed.out.find("place: 1"), std::string::npos) << resumed.out;
+    // The race stood still while the dialog showed: the first stage's 9.6 s race took a second longer.
+    const std::string raced = After(resumed.out, "finish: Player in ");
+    ASSERT_FALSE(raced.empty()) << resumed.out;
+    EXPECT_NEAR(std::stod(raced), 10.63, 0.05) << resumed.out;
+    EXPECT_EQ(StoredStage(data), 1);
 }

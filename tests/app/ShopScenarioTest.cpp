@@ -35,18 +35,18 @@ TEST(ShopScenario, AScriptOpensTheShopBuysASkinAndLooksAtATrail) {
     TemporaryFolder data;
     const std::filesystem::path script = data / "shop.json";
     const std::string skins = "ShopCanvas/Skins Scrollview/Viewport/Pages/Skins/Sections/Cells/";
-    std::ofstream(script) << R"([{"t": 1, "type": "click", "path": "UI/Menu/ShopButton"},
-        {"t": 2, "type": "click", "path": ")"
+    std::ofstream(script) << R"([{"t": 9, "type": "click", "path": "UI/Menu/ShopButton"},
+        {"t": 10, "type": "click", "path": ")"
                           << skins << R"(skin_red"},
-        {"t": 3, "type": "click", "path": "ShopCanvas/Unlock/Video"},
-        {"t": 5.5, "type": "click", "path": "ShopCanvas/NextPage"},
-        {"t": 6, "type": "click", "path": "ShopCanvas/Skins Scrollview/Tabs/Holder/Trails Tab"},
-        {"t": 6.5, "type": "click", "path": "ShopCanvas/Trails Scrollview/Viewport/Pages/Trails/Sections/Cells/trail_fire"},
-        {"t": 7, "type": "click", "path": "ShopCanvas/Close"}])";
-    // From stage 3 on the menu offers the shop.
+        {"t": 11, "type": "click", "path": "ShopCanvas/Unlock/Video"},
+        {"t": 13.5, "type": "click", "path": "ShopCanvas/NextPage"},
+        {"t": 14, "type": "click", "path": "ShopCanvas/Skins Scrollview/Tabs/Holder/Trails Tab"},
+        {"t": 14.5, "type": "click", "path": "ShopCanvas/Trails Scrollview/Viewport/Pages/Trails/Sections/Cells/trail_fire"},
+        {"t": 15, "type": "click", "path": "ShopCanvas/Close"}])";
+    // From stage 3 on the menu offers the shop; the menu shows once the splash and the loading scene are over (8 s).
     const ProgramResult run =
         RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--seed", "1", "--stage", "3",
-                                     "--keep-progress", "--input", script.string(), "--seconds", "9"});
+                                     "--keep-progress", "--input", script.string(), "--seconds", "17"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("race 1 starts"), std::string::npos) << "a click in the shop starts no race\n" << run.out;

@@ -1,16 +1,20 @@
 #pragma once
 // One run of the game as `skydash play` boots it, over a fresh temporary folder, offline and at a fixed date (the
 // device clock at 2026-07-01 UTC, an HTTP client that answers as the network does without a connection): the tests
-// and benchmarks that play whole races in process start from it. A test may give its own HTTP client instead (one
-// that reaches its loopback servers). Run from the repository root: the run reads the content folder.
+// and benchmarks that play whole races in process start from it. The run starts in the splash and is taken through
+// the loading scene until the game scene has loaded (its first frame still to run), unless the options name another
+// scene. A test may give its own HTTP client instead (one that reaches its loopback servers). Run from the repository
+// root: the run reads the content folder.
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "game/race/flow/GameController.h"
 #include "platform/android/DeviceProfile.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/net/ScriptedHttpClient.h"
@@ -21,8 +25,13 @@ namespace platform::testing {
 
 class BootedRun {
 public:
+    // The virtual seconds the splash and the loading scene may take.
+    static constexpr double kBootLimit = 60;
+
     explicit BootedRun(const app::PlayOptions& options, std::shared_ptr<platform::HttpClient> http = nullptr)
-        : _run(Settings(_folder, options, std::move(http)), Profile(), options) {}
+        : _run(Settings(_folder, options, std::move(http)), Profile(), options) {
+        if (options.scene.empty()) RunToGameScene();
+    }
 
     platform::Host& Host() { return _run.Host(); }
     platform::Runtime& Runtime() { return _run.Runtime(); }
@@ -30,6 +39,14 @@ public:
     const TemporaryFolder& Folder() const { return _folder; }
 
 private:
+    void RunToGameScene() {
+        platform::Host& host = _run.Host();
+        while (host.Scenes().ActiveScene().Name() != app::GameRun::kGameScene || !GameController::Instance()) {
+            if (host.UnscaledTime() > kBootLimit) throw std::runtime_error("the game scene did not load");
+            host.RunFrame();
+        }
+    }
+
     static platform::RuntimeSettings Settings(const TemporaryFolder& folder, const app::PlayOptions& options,
                                               std::shared_ptr<platform::HttpClient> http) {
         platform::RuntimeSettings settings;

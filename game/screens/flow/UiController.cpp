@@ -23,6 +23,8 @@
 #include "game/race/flow/GameShop.h"
 #include "game/race/view/CameraController.h"
 #include "game/screens/chestroom/EndgameKeyUI.h"
+#include "game/screens/skills/NewSubPopupSkillController.h"
+#include "game/screens/skills/SubPopupSkillController.h"
 #include "platform/device/Screen.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Host.h"
@@ -231,6 +233,9 @@ void UiController::WireButtons() {
     wire(_continueButton, &UiController::ClickOnReturnToMenu);
     wire(_btnChaosReward, &UiController::ChaosReward);
     wire(_btnChaosTribleReward, &UiController::ChaosTribleReward);
+    if (const SceneObject* skills = _btnSkill.Get()) {
+        wire(Ref<platform::Button>(skills->GetComponent<platform::Button>()), &UiController::PopupSkillWindow);
+    }
     if (platform::Toggle* toggle = _toggleChaosTribleReward.Get()) {
         toggle->onValueChanged.AddListener([self](bool isOn) {
             if (UiController* screens = self.Get()) screens->ChaosRewardToggleChange(isOn);
@@ -652,8 +657,17 @@ void UiController::ActiveByABTest(bool withPoint) {
 }
 
 void UiController::ShowSkillOrSkinGift(std::function<void()> continuation) {
-    // No skill video popup in the scene: nothing is offered before the race.
+    // The race starts when the popup closes (its exit button, or the advert's transform), or at once without it.
+    NewSubPopupSkillController* popup = NewSubPopupSkillController::Instance();
+    if (popup && popup->HasVideoUse()) {
+        popup->Show(std::move(continuation));
+        return;
+    }
     if (continuation) continuation();
+}
+
+void UiController::PopupSkillWindow() {
+    if (SubPopupSkillController* popup = SubPopupSkillController::Instance()) popup->Show();
 }
 
 // --- the chaos end screen ---

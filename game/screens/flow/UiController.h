@@ -85,7 +85,10 @@ public:
     void SetChickIconActive(bool group, bool icons) override;
     void SetChickState(bool state) override;
     void ShowEagleCountDown() override;
+    // Offers the skill video popup before a classic race while it has a use left; the race starts as it closes.
     void ShowSkillOrSkinGift(std::function<void()> continuation) override;
+    // The menu's skill button: the skill popup.
+    void PopupSkillWindow();
     void ShowMiniVideo() override;
     void CloseMiniVideo() override;
     void HideVivoCenterButton() override;

@@ -17,7 +17,8 @@ SKYDASH_REGISTER_COMPONENT(PopupsController);
 
 void PopupsController::Reflect(platform::TypeBuilder<PopupsController>& type) {
     type.Field("popupsRootTransform", &PopupsController::popupsRootTransform)
-        .Field("popupsConfig", &PopupsController::popupsConfig);
+        .Field("popupsConfig", &PopupsController::popupsConfig)
+        .Field("colorPalette", &PopupsController::colorPalette);
 }
 
 void PopupsController::OnCreate() {

@@ -15,7 +15,9 @@
 
 #include "core/class/EngineSingleton.h"
 #include "game/screens/popups/Popup.h"
+#include "game/screens/popups/PopupColorPaletteScriptable.h"
 #include "game/screens/popups/PopupConfig.h"
+#include "game/screens/popups/SettingsAssetField.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -23,6 +25,11 @@ template <class T>
 class TypeBuilder;
 class SceneObject;
 }  // namespace platform
+
+// Scene files name the palette by its resource path.
+template <>
+struct platform::FieldTraits<std::shared_ptr<Orvane::Vorp::PopupsManager::PopupColorPaletteScriptable>>
+    : SettingsAssetFieldTraits<Orvane::Vorp::PopupsManager::PopupColorPaletteScriptable> {};
 
 namespace Orvane::Vorp::PopupsManager {
 
@@ -32,6 +39,8 @@ public:
 
     platform::Ref<platform::SceneObject> popupsRootTransform;
     std::vector<PopupConfig> popupsConfig;
+    // The palette the popups' materials are painted with.
+    std::shared_ptr<PopupColorPaletteScriptable> colorPalette;
 
     int32_t showPopupCounter() const { return _showPopupCounter; }
 

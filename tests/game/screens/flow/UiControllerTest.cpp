@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/skills/NewSubPopupSkillController.h"
+#include "game/screens/skills/SubPopupSkillController.h"
 #include "platform/loop/Host.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -252,4 +254,44 @@ TEST(Screens, FocusReplaysTheEndScreenAndTheScreensShapeIsFollowed) {
     world.runtime->GetDevice().SetScreenSize(1200, 1600);
     world.host().StepSeconds(0.2);
     EXPECT_EQ(world.Screens().ResolutionType, 1);
+}
+
+// From stage index 2 a classic race is first offered the skill video popup while its advert is ready; the race
+// starts once the popup closes (its exit button shows 2 s after it opens). Without the advert it starts at once.
+TEST(Screens, AClassicRaceFromStageTwoWaitsForTheSkillVideoOffer) {
+    struct Case {
+        const char* what;
+        bool advertReady;
+        bool offered;
+    };
+    for (const Case c : {Case{"the advert ready", true, true}, Case{"no advert", false, false}}) {
+        SCOPED_TRACE(c.what);
+        GameWorld world(
+            3, [&c](platform::DeviceProfile& profile) { profile.placements["level_up_mfzs"].ready = c.advertReady; });
+        ASSERT_NE(GameController::Instance(), nullptr);
+        ASSERT_NE(NewSubPopupSkillController::Instance(), nullptr);
+        GameController& game = *GameController::Instance();
+        world.host().StepSeconds(1);
+        ASSERT_TRUE(world.Click("UI/Menu/GameMode/Classic"));
+        world.host().StepFrames(3);
+        EXPECT_EQ(game.IsInGame(), !c.offered);
+        EXPECT_EQ(NewSubPopupSkillController::Instance()->IsVisible(), c.offered);
+        if (!c.offered) continue;
+        EXPECT_FALSE(world.Click("UI/PopupVideoSkill/BottomPart/BtnExit")) << "the exit button waits 2 s";
+        world.host().StepSeconds(2);
+        EXPECT_FALSE(game.IsInGame());
+        ASSERT_TRUE(world.Click("UI/PopupVideoSkill/BottomPart/BtnExit"));
+        world.host().StepFrames(1);
+        EXPECT_TRUE(game.IsInGame());
+        EXPECT_FALSE(NewSubPopupSkillController::Instance()->IsVisible());
+    }
+}
+
+TEST(Screens, TheMenusSkillButtonOpensTheSkillPopup) {
+    GameWorld world(3);
+    world.host().StepSeconds(0.5);
+    ASSERT_NE(SubPopupSkillController::Instance(), nullptr);
+    ASSERT_FALSE(SubPopupSkillController::Instance()->IsVisible());
+    ASSERT_TRUE(world.Click("UI/Menu/SkillButton"));
+    EXPECT_TRUE(SubPopupSkillController::Instance()->IsVisible());
 }

@@ -14,9 +14,11 @@
 #include "game/screens/popups/PopupColorPaletteScriptable.h"
 #include "game/screens/popups/SubPopupsController.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/Resources.h"
 #include "platform/content/Templates.h"
 #include "platform/log/Log.h"
 #include "tests/game/screens/AnalyticsProbe.h"
+#include "tests/game/screens/ScreensSupport.h"
 #include "tests/support/RuntimeFixture.h"
 
 using Orvane::Vorp::PopupsManager::Popup;
@@ -183,4 +185,58 @@ TEST(PopupPalette, APaletteShortOfMaterialsIsEmptiedWhenValidated) {
         EXPECT_EQ(palette.GetMaterialNames().size(), held == 12 ? 12u : 0u) << held;
         EXPECT_EQ(palette.GetMaterials().size(), held == 12 ? 12u : 0u) << held;
     }
+}
+
+// The controller's palette is named by its resource path in the file; a path with no asset, or with an asset of
+// another type, is refused with the file's error.
+TEST_F(Popups, ThePaletteIsTheSettingsAssetItsPathNames) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::create_directories(content / "resources" / "Popups");
+    std::filesystem::create_directories(content / "templates" / "popups");
+    std::ofstream(content / "resources" / "Popups" / "Palette.json")
+        << R"({"type": "PopupColorPaletteScriptable", "fields": {"materialNames": ["BgOverlayMat", "BgPopupMat"]}})";
+    std::ofstream(content / "resources" / "Popups" / "Tags.json") << R"({"type": "ConsoleTagEnablerObject"})";
+    platform::ContentLibrary::SetShared(std::make_shared<platform::ContentLibrary>(platform::ContentFolder(content)));
+    auto controllerNaming = [&](const std::string& name, const std::string& path) {
+        std::ofstream(content / "templates" / "popups" / (name + ".json")) << fmt::format(
+            R"({{"name": "Popups", "components": [{{"type": "SubPopupsController",
+                "fields": {{"popupsRootTransform": ".", "popupsConfig": [], "colorPalette": {}}}}}]}})",
+            path);
+        return "popups/" + name;
+    };
+
+    platform::SceneObject& made = platform::Templates::Instantiate(controllerNaming("named", R"("Popups/Palette")"));
+    const auto& palette = made.GetComponent<SubPopupsController>()->colorPalette;
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->GetMaterialNames(), (std::vector<std::string>{"BgOverlayMat", "BgPopupMat"}));
+    EXPECT_EQ(palette,
+              platform::Resources::Load<Orvane::Vorp::PopupsManager::PopupColorPaletteScriptable>("Popups/Palette"));
+    made.DestroyImmediate();
+    platform::SceneObject& none = platform::Templates::Instantiate(controllerNaming("none", "null"));
+    EXPECT_EQ(none.GetComponent<SubPopupsController>()->colorPalette, nullptr);
+    none.DestroyImmediate();
+
+    for (const auto& [path, error] : {std::pair{"Popups/Missing", "there is no settings asset 'Popups/Missing'"},
+                                      std::pair{"Popups/Tags", "Popups/Tags"}}) {
+        SCOPED_TRACE(path);
+        const std::string name =
+            controllerNaming(std::string("bad") + (path[7] == 'M' ? "1" : "2"), std::string("\"") + path + "\"");
+        try {
+            platform::Templates::Instantiate(name);
+            ADD_FAILURE() << "the palette's path was taken";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(PopupPalette, TheShippedPopupsPaintTheirTwelveMaterials) {
+    screenstest::GameWorld world(0);
+    const auto* controller = Orvane::Vorp::PopupsManager::PopupsController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->colorPalette, nullptr);
+    const auto& names = controller->colorPalette->GetMaterialNames();
+    const auto& expected = Orvane::Vorp::PopupsManager::PopupColorPaletteScriptable::kMaterialNames;
+    EXPECT_EQ(names, std::vector<std::string>(expected.begin(), expected.end()));
+    EXPECT_EQ(controller->colorPalette->GetSaves().size(), 1u);
 }
