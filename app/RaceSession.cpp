@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/Autopilot.h"
+#include "app/ChestRoomPilot.h"
 #include "app/StopSignal.h"
 #include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/director/PlayerController.h"
@@ -83,6 +84,7 @@ RaceSession::RaceSession(platform::Host& host, const PlayOptions& options, std::
     _hook = _host.AddHook(
         platform::FramePhase::FrameEnd, [this] { OnFrameEnd(); }, "race session");
     if (!script) _autopilot = std::make_unique<Autopilot>(host);
+    if (!script) _chestRoom = std::make_unique<ChestRoomPilot>([this](const std::string& line) { Report(line); });
     if (script) {
         if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) input->Play(*script);
     }
@@ -275,6 +277,8 @@ void RaceSession::Drive() {
         _outcome = Outcome::TimedOut;
         return;
     }
+    // The chest room stays in front of the menu's return until it closes.
+    if (!_inGame && _chestRoom && _chestRoom->Drive(now)) return;
     if (_inGame || (game.IsLaunching() && !EndScreenShown())) {
         _menuSince = -1;
         return;
@@ -341,6 +345,11 @@ void RaceSession::PressOn() {
     if (!screens.IsChaosEndGamePanelActive() && !screens.IsEndGamePanelActive()) {
         // The daily end screen's only button buys another try; going on is its closing animation.
         screens.ClickOnReturnToMenu();
+        _endScreenSince = -1;
+        return;
+    }
+    // Once the keys are there the end screen offers the chest room in place of going on.
+    if (screens.IsEndGamePanelActive() && _chestRoom && _chestRoom->OpenFromEndScreen()) {
         _endScreenSince = -1;
         return;
     }

@@ -9,7 +9,8 @@
 // classic button beyond them (the chaos modes start as the random match starts them; a chaos mode asked for on a
 // stage whose menu has no mode panel is said once, and the stage's own race is played). In a race the Autopilot
 // steers the player's runner with a finger. Half a second after an end screen shows, it clicks that screen's button
-// to go on (once an input script has played all its events).
+// to go on (once an input script has played all its events), or, once the keys are there, opens the chest room
+// and its chests (ChestRoomPilot).
 // An error the game logs (an exception out of a component among them) fails the run at the end of its frame: a game
 // that cannot build its track or start its race would otherwise wait for the time limit.
 
@@ -34,6 +35,7 @@ class UiController;
 namespace app {
 
 class Autopilot;
+class ChestRoomPilot;
 
 class RaceSession {
 public:
@@ -120,6 +122,8 @@ private:
     ErrorWatch* _errors;
     // Steers the player's runner in a race; none with a script, which plays its own input.
     std::unique_ptr<Autopilot> _autopilot;
+    // Opens the chest room from the end screen and its chests; none with a script.
+    std::unique_ptr<ChestRoomPilot> _chestRoom;
     // The chaos mode asked for below the stage that offers it has been reported.
     bool _modeRefusalReported = false;
 };
