@@ -9,6 +9,7 @@
 #include "app/StopSignal.h"
 #include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/director/PlayerController.h"
+#include "game/race/economy/CoinsController.h"
 #include "game/race/flow/GameController.h"
 #include "game/race/runners/PlayerBehaviour.h"
 #include "game/screens/flow/UiController.h"
@@ -34,6 +35,11 @@ constexpr int kModePanelStage = 3;
 constexpr const char* kClassicButton = "UI/Menu/GameMode/Classic";
 constexpr const char* kContinueButton = "UI/EndGame/Continue";
 constexpr const char* kChaosRewardButton = "UI/ChaosEndGame/Reward";
+constexpr const char* kDailyButton = "UI/Menu/DailyButton";
+constexpr const char* kPlayDailyButton = "UI/Menu/PlayDaily";
+constexpr const char* kCoinsDailyButton = "UI/Menu/CoinsDaily";
+// The stage index from which the menu's daily button can be pressed.
+constexpr int kDailyStage = 2;
 
 // A click on the widget at the path; false when there is none or it does not take the click now.
 bool ClickWidget(const char* path) {
@@ -48,6 +54,7 @@ PlayMode ModeOf(PlayOptions::Mode mode) {
         case PlayOptions::Mode::Chick:
             return PlayMode::chaos_Chick;
         case PlayOptions::Mode::Normal:
+        case PlayOptions::Mode::Daily:
             break;
     }
     return PlayMode::normal;
@@ -148,7 +155,7 @@ void RaceSession::Watch() {
         _raceStart = now;
         _endReported = false;
         Report(fmt::format("race {} starts: stage {}, mode {}", _racesStarted, game.GetCurrentStage(),
-                           ModeName(game.GetPlayMode())));
+                           game.IsDailyModeActive() ? "daily" : ModeName(game.GetPlayMode())));
     }
     if (_inGame || _options.trace) WatchRunners();
     if (_inGame) WatchFinishLines();
@@ -317,6 +324,10 @@ void RaceSession::StartRace() {
         }
         mode = PlayMode::normal;
     }
+    if (_options.mode == PlayOptions::Mode::Daily && game.GetCurrentStage() >= kDailyStage) {
+        StartDailyRace();
+        return;
+    }
     if (mode != PlayMode::normal) {
         // The mode panel's chaos button, as the random match starts it.
         game.LeaveDailyView();
@@ -327,6 +338,24 @@ void RaceSession::StartRace() {
     } else if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) {
         input->Tap(glm::vec2(platform::Screen::Width() / 2.0f, platform::Screen::Height() / 2.0f));
     }
+}
+
+// As a player would, one step per menu pause: into the daily view, then the day's try, else a try bought for coins;
+// without a try and without the coins for one the run ends there.
+void RaceSession::StartDailyRace() {
+    GameController& game = *GameController::Instance();
+    if (!game.IsDailyModeActive()) {
+        ClickWidget(kDailyButton);
+        return;
+    }
+    if (ClickWidget(kPlayDailyButton)) return;
+    const CoinsController* wallet = CoinsController::Instance();
+    if (wallet && wallet->IsEnoughToBuyDailyTry() && ClickWidget(kCoinsDailyButton)) {
+        Report(fmt::format("daily: a try bought for {} coins", wallet->GetDailyPrice()));
+        return;
+    }
+    Report("daily: no try left today");
+    _outcome = Outcome::Done;
 }
 
 bool RaceSession::ScriptPlaying() const {

@@ -74,6 +74,7 @@ private:
     void WatchRunners();
     void Drive();
     void StartRace();
+    void StartDailyRace();
     void PressOn();
     void Report(const std::string& line);
     // Whether an end screen is on show.

@@ -81,6 +81,10 @@ void ChestRoomWrapper::InitModule() {
     });
 }
 
+void ChestRoomWrapper::SetCoinAmounts(std::vector<int> amounts) {
+    if (SubChestRoomController* module = SubChestRoomController::Instance()) module->coinAmounts = std::move(amounts);
+}
+
 void ChestRoomWrapper::WinKey() {
     SubChestRoomController* module = SubChestRoomController::Instance();
     if (!module) return;

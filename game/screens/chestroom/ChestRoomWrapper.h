@@ -44,6 +44,7 @@ public:
     void WinKey() override;
     int KeysCount() const override { return _keysCount; }
     bool ChestRoomUnlocked() const override { return _chestRoomUnlocked; }
+    void SetCoinAmounts(std::vector<int> amounts) override;
 
     // Presses while its advert is under way are ignored, so one advert opens one visit.
     void OpenWithRewarded();
