@@ -304,6 +304,55 @@ TEST(Scenario, ThreeWinsOpenTheChestRoomAndItsChestsAreGranted) {
     EXPECT_EQ(Summary(run.out, "ended"), "4") << run.out;
 }
 
+// One daily race a day: the day's free try plays once; without coins no other try is had that day; a try bought for
+// coins is saved at once and plays after a restart; on the next local day the free try is back, for the next day's
+// race.
+TEST(Scenario, TheDailyRacesFreeTryComesBackTheNextDayAndABoughtTrySurvivesARestart) {
+    TemporaryFolder data;
+    const std::vector<std::string> firstDay = {"--mode", "daily",         "--clock-header",
+                                               "",       "--device-time", "2026-07-01T10:00:00+02:00"};
+    auto on = [](std::vector<std::string> day, std::initializer_list<std::string> more) {
+        day.insert(day.end(), more);
+        return day;
+    };
+    ProgramResult run = Play(data, on(firstDay, {"--stage", "3", "--keep-progress"}));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("race 1 starts: stage 3, mode daily"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("end screen: daily"), std::string::npos) << run.out;
+    EXPECT_EQ(StoredValue(data, "SaveDailyRaceCanPlay0"), "false");
+
+    run = Play(data, firstDay);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("daily: no try left today"), std::string::npos) << run.out;
+    EXPECT_EQ(Summary(run.out, "started"), "0") << run.out;
+
+    {
+        platform::KeyValueStore store(data / "store.db");
+        store.SetString("SaveCurrentCoins", R"({"data":[{"value":1000}],"lifetime":-1,"date":1782892800000})");
+    }
+    // The run stops once the try is bought, before it is raced.
+    run = Play(data, on(firstDay, {"--seconds", "1.4"}));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("daily: a try bought for 500 coins"), std::string::npos) << run.out;
+    EXPECT_EQ(Summary(run.out, "started"), "0") << run.out;
+    EXPECT_EQ(StoredValue(data, "SaveCurrentCoins"), "500");
+    EXPECT_EQ(StoredValue(data, "SaveDailyRaceCanPlay0"), "true");
+
+    run = Play(data, firstDay);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("daily: a try bought"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("race 1 starts: stage 3, mode daily"), std::string::npos) << run.out;
+    EXPECT_EQ(StoredValue(data, "SaveCurrentCoins"), "500");
+
+    run = Play(data, {"--mode", "daily", "--clock-header", "", "--device-time", "2026-07-02T09:00:00+02:00"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("race 1 starts: stage 3, mode daily"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("clock: date 2026-07-02"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("daily: a try bought"), std::string::npos) << run.out;
+    EXPECT_EQ(StoredValue(data, "SaveDailyRaceCanPlay1"), "false");
+    EXPECT_EQ(StoredValue(data, "SaveCurrentCoins"), "500");
+}
+
 // Every runner that crosses the finish line is named once, with its race time; the player's line comes with its
 // place.
 TEST(Scenario, EachRunnerAcrossTheLineIsNamedWithItsTime) {

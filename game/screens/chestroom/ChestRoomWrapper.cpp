@@ -1,6 +1,8 @@
 #include "game/screens/chestroom/ChestRoomWrapper.h"
 
 #include <algorithm>
+#include <exception>
+#include <limits>
 
 #include "backend/DataSave.h"
 #include "channel/bridge/ui/RewardedAds.h"
@@ -59,7 +61,14 @@ void ChestRoomWrapper::OnCreate() {
 }
 
 void ChestRoomWrapper::OnStart() {
-    _nbChestRoomOpened = DataSave::Get<int>(NB_OPENED_KEY, 0);
+    try {
+        _nbChestRoomOpened = std::max(DataSave::Get<int>(NB_OPENED_KEY, 0), 0);
+    } catch (const std::exception& error) {
+        // A stored counter that is not a number starts the visits again from the first configuration.
+        platform::Log::Warning(std::string("ChestRoomWrapper: the stored visit counter is unreadable: ") +
+                               error.what());
+        _nbChestRoomOpened = 0;
+    }
 }
 
 void ChestRoomWrapper::InitModule() {
