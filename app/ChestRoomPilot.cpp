@@ -30,6 +30,10 @@ ChestRoomPilot::ChestRoomPilot(Reporter report) : _report(std::move(report)) {
     _view = platform::Ref<ChestRoomUI>(platform::SceneManager::Current().FindObjectOfType<ChestRoomUI>(true));
 }
 
+ChestRoomPilot::~ChestRoomPilot() {
+    if (ChestRoomController* controller = _listened.Get()) controller->OnChestOpen.RemoveListener(_listener);
+}
+
 bool ChestRoomPilot::OpenFromEndScreen() {
     return Click(platform::SceneManager::Current().FindByPath(kOpenButton, true));
 }
@@ -46,9 +50,9 @@ bool ChestRoomPilot::Drive(double now) {
     if (!_shown) {
         _shown = true;
         _lastStep = now;
-        if (controller && !_listening) {
-            _listening = true;
-            controller->OnChestOpen.AddListener([report = _report](ChestRoomItemPtr item) {
+        if (controller && !_listened) {
+            _listened = platform::Ref<ChestRoomController>(controller);
+            _listener = controller->OnChestOpen.AddListener([report = _report](ChestRoomItemPtr item) {
                 if (!item) return;
                 if (item->linkedShopItem) {
                     report(fmt::format("chest: {}, item{}", item->id, item->isBestReward() ? ", best reward" : ""));

@@ -12,6 +12,7 @@
 #include "core/data/DataCache.h"
 #include "game/race/daily/DailyRace.h"
 #include "game/race/daily/DailyRaceController.h"
+#include "game/race/daily/RemainingTimeText.h"
 #include "game/race/economy/Clock.h"
 #include "game/race/economy/CoinsController.h"
 #include "platform/json/JSON.h"
@@ -258,4 +259,19 @@ TEST(DailyRaceController, TheCountDownRunsToTheNextLocalMidnight) {
     Clock::isInit(false);
     EXPECT_EQ(DailyRaceController::RemainingText(), "-:-:-");
     Clock::isInit(true);
+}
+
+// A count-down elsewhere in the screens tells its listeners when the live day turns (a skip turns it back a day).
+TEST(DailyRaceController, ARemainingTimeTextCountsDownAndSeesTheDayTurn) {
+    GameWorld world(3);
+    platform::SceneObject& object = platform::SceneObject::Create("Remaining");
+    object.AddComponent<platform::Text>();
+    int dayChanges = 0;
+    object.AddComponent<RemainingTimeText>().onDayChange.AddListener([&dayChanges] { ++dayChanges; });
+    world.host().StepSeconds(2.5);
+    EXPECT_EQ(object.GetComponent<platform::Text>()->GetText(), DailyRaceController::RemainingText());
+    EXPECT_EQ(dayChanges, 0);
+    Clock::SkipDay();
+    world.host().StepSeconds(1.5);
+    EXPECT_EQ(dayChanges, 1);
 }
