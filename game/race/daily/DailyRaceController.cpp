@@ -10,10 +10,13 @@
 #include "channel/bridge/core/CoreManager.h"
 #include "channel/bridge/ui/RewardedAds.h"
 #include "channel/features/FeatureShop.h"
+#include "game/race/daily/BanniereBehaviour.h"
 #include "game/race/daily/DailyRace.h"
+#include "game/race/daily/SubBanniereBehaviour.h"
 #include "game/race/director/PlayerController.h"
 #include "game/race/economy/Clock.h"
 #include "game/race/economy/CoinsController.h"
+#include "game/race/economy/TimerManager.h"
 #include "game/race/flow/GameController.h"
 #include "game/race/track/PatternBehaviour.h"
 #include "game/race/view/SoundController.h"
@@ -21,6 +24,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/render/RenderFields.h"
 #include "platform/routine/Waits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -83,7 +87,9 @@ void DailyRaceController::Reflect(platform::TypeBuilder<DailyRaceController>& ty
         .Field("_endGameVideoSkipDayButtonGO", &DailyRaceController::_endGameVideoSkipDayButtonGO)
         .Field("_endGameReplayRewardButtonGO", &DailyRaceController::_endGameReplayRewardButtonGO)
         .Field("_endGameReplayCoinButtonGO", &DailyRaceController::_endGameReplayCoinButtonGO)
-        .Field("_playerController", &DailyRaceController::_playerController);
+        .Field("_playerController", &DailyRaceController::_playerController)
+        .Field("_logoTowns", &DailyRaceController::_logoTowns)
+        .Field("_coinSprite", &DailyRaceController::_coinSprite);
 }
 
 // ---- Set-up
@@ -181,8 +187,15 @@ std::string DailyRaceController::RemainingText() {
 
 platform::Routine DailyRaceController::RemainingTimeLoop() {
     for (;;) {
+        const std::string remaining = RemainingText();
         if (platform::Text* text = _textRemainingTimeMain.Get(); text && text->Object().IsActiveInHierarchy()) {
-            text->SetText(RemainingText());
+            text->SetText(remaining);
+        }
+        for (BanniereBehaviour* banner : GetBanniereBehaviours()) {
+            const platform::SceneObject* parent = banner->Parent.Get();
+            // Before trusted time only the banners on show say so; after it, those without a gate too.
+            const bool shown = parent ? parent->IsActiveInHierarchy() : Clock::isInit();
+            if (platform::Text* text = banner->RemainingText.Get(); text && shown) text->SetText(remaining);
         }
         // A skip moves the live day back but not the day index, so only a real new day is seen here.
         if (Clock::isInit() && Clock::GetDayIndex() > _clockDayIndex) {
@@ -236,6 +249,10 @@ void DailyRaceController::SetupDailyUI() {
     ShowCheckmarks(_currentDailyRace->NbRewardGet);
     SetText(_textFasterThanMainWithout, fmt::format("{:.2f}%", _currentDailyRace->PlayerBestScore));
     _canRace = _currentDailyRace->CanPlay;
+    for (BanniereBehaviour* banner : GetBanniereBehaviours()) {
+        banner->SetLogo();
+        banner->SetReward(_currentDailyRace->WinningStreakTime, _currentDailyRace->NbRewardGet);
+    }
 }
 
 void DailyRaceController::ChangeInRunTimeNewDailyRace(int newIndex) {
@@ -255,7 +272,7 @@ void DailyRaceController::ShowDailyTrack(bool daily) {
 void DailyRaceController::ClickOnDailyRaces() {
     GameController* game = Game();
     if (!game || !_configured) return;
-    if (GameShop* shop = _shopSeam.Get(); shop && shop->IsShopCanvasActive()) shop->CloseShop();
+    CloseShop();
     if (game->IsDailyModeActive()) {
         ShowDailyTrack(false);
         SetActive(_skipDayButtonGO, false);
@@ -477,4 +494,97 @@ platform::Routine DailyRaceController::WaitForRaceEnd() {
     }
     co_await platform::WaitSeconds(0.35);
     ReSetup();
+}
+
+// ---- Banners
+
+void DailyRaceController::AddBanniere(BanniereBehaviour& banner) {
+    for (const auto& held : _bannieres) {
+        if (held.Get() == &banner) return;
+    }
+    _bannieres.emplace_back(&banner);
+}
+
+std::vector<BanniereBehaviour*> DailyRaceController::GetBanniereBehaviours() const {
+    std::vector<BanniereBehaviour*> live;
+    for (const auto& held : _bannieres) {
+        if (BanniereBehaviour* banner = held.Get()) live.push_back(banner);
+    }
+    return live;
+}
+
+void DailyRaceController::ShowDailyRaceProgress() {
+    if (!_currentDailyRace) return;
+    for (BanniereBehaviour* banner : GetBanniereBehaviours()) {
+        if (auto* sub = dynamic_cast<SubBanniereBehaviour*>(banner)) {
+            SubDisplayItemRender(*sub);
+        } else {
+            banner->SetReward(_currentDailyRace->WinningStreakTime, _currentDailyRace->NbRewardGet);
+        }
+    }
+}
+
+void DailyRaceController::DisplayItemRender(BanniereBehaviour& banner) {
+    if (!_currentDailyRace || !FeatureShop::Current()) return;
+    // No renderer draws the items into the banners here: only the slots that pay coins change.
+    const int slots = std::min<int>(static_cast<int>(banner.PreviewRefs.size()), DailyRace::kRewards);
+    for (int i = 0; i < std::min(_currentDailyRace->NbCoinsReward, slots); ++i) {
+        banner.SetCoinImage(i, _coinSprite);
+        for (const auto* texts : {&_coinRewardTextGo, &_coinRewardMainTextGo}) {
+            if (static_cast<size_t>(i) < texts->size()) SetActive((*texts)[static_cast<size_t>(i)], true);
+        }
+    }
+}
+
+void DailyRaceController::StopItemRender(BanniereBehaviour& /*banner*/) {}
+
+void DailyRaceController::SubDisplayItemRender(SubBanniereBehaviour& banner) {
+    if (!_currentDailyRace || !FeatureShop::Current()) return;
+    const int next = _currentDailyRace->NbRewardGet;
+    if (GetShopitemByIndex(next).empty() || _currentDailyRace->IsRewardUnlocked(next)) banner.SetReward(_coinSprite);
+    banner.SetReward(_currentDailyRace->WinningStreakTime, _currentDailyRace->NbRewardGet);
+}
+
+std::shared_ptr<platform::Sprite> DailyRaceController::GetCurrentLogo() const {
+    if (!_currentDailyRace) return nullptr;
+    const int index = _currentDailyRace->TownType - 2;
+    if (index < 0 || static_cast<size_t>(index) >= _logoTowns.size()) return nullptr;
+    return _logoTowns[static_cast<size_t>(index)];
+}
+
+void DailyRaceController::CloseShop() {
+    if (GameShop* shop = _shopSeam.Get(); shop && shop->IsShopCanvasActive()) shop->CloseShop();
+}
+
+// ---- Small screen actions
+
+void DailyRaceController::DelayOpenAd() {
+    const platform::Ref<DailyRaceController> self(this);
+    TimerManager::Instance().AddDelayInvoke(0.4f, [self] {
+        if (DailyRaceController* daily = self.Get()) daily->NoThanks();
+    });
+}
+
+void DailyRaceController::NoThanks() {
+    if (Zq::CoreManager::Instance().GetChannel() == "oppo") return;
+    Zq::ADManager::Instance().OpenAd("extra_win");
+}
+
+float DailyRaceController::GetSliderValueByPourcent(float pourcent) {
+    if (pourcent <= 75) return pourcent / 100 * 0.225f;
+    if (pourcent <= 90) return 0.225f + 0.405f * (pourcent - 75) / 15;
+    return 0.63f + 0.37f * (pourcent - 90) / 9;
+}
+
+float DailyRaceController::GetSliderValueByPoint(float points) {
+    return points > 700 ? 0.7f + 0.3f * (points - 700) / 1300 : points / 1000;
+}
+
+void DailyRaceController::SetSliderWithPourcent(platform::Image& slider, float pourcent) {
+    slider.SetFillAmount(GetSliderValueByPourcent(pourcent));
+}
+
+void DailyRaceController::SetSliderWithPoint(platform::Image& slider, float value) {
+    platform::Log::Info("===>" + fmt::format("{}", value));
+    slider.SetFillAmount(value);
 }

@@ -31,10 +31,13 @@ class TypeBuilder;
 class Button;
 class Image;
 class SceneObject;
+class Sprite;
 class Text;
 }  // namespace platform
 
+class BanniereBehaviour;
 class DailyRace;
+class SubBanniereBehaviour;
 class GameController;
 class PatternBehaviour;
 class PlayerController;
@@ -67,7 +70,8 @@ public:
     void SetStartTimer(double time) override { _startTimer = time; }
     void FinishRace(bool isWin) override;
     void SkipDay(bool endgame) override;
-    void ShowDailyRaceProgress() override {}
+    // Pushes the wins of the day to every banner.
+    void ShowDailyRaceProgress() override;
 
     // Skips for 2500 coins, paid only together with the skip.
     void CoinsSkipDay(bool endgame);
@@ -89,6 +93,30 @@ public:
     void CheckSave() const;
     // "HH:MM:SS" until the next midnight, or "-:-:-" before trusted time.
     static std::string RemainingText();
+    // ---- Banners
+    void AddBanniere(BanniereBehaviour& banner);
+    std::vector<BanniereBehaviour*> GetBanniereBehaviours() const;
+    // A banner's reward slots: the coin picture (and the coin texts) for every slot that pays coins.
+    void DisplayItemRender(BanniereBehaviour& banner);
+    void StopItemRender(BanniereBehaviour& banner);
+    // The win-count banner: the next reward's picture (coins when it is owned or missing) and the wins.
+    void SubDisplayItemRender(SubBanniereBehaviour& banner);
+    // The town logo of the day's record; null without one.
+    std::shared_ptr<platform::Sprite> GetCurrentLogo() const;
+    void CloseShop();
+
+    // ---- Small screen actions
+    // After 0.4 s of game time, NoThanks.
+    void DelayOpenAd();
+    // The "extra_win" interstitial, on every channel but "oppo".
+    void NoThanks();
+    // Nothing of the daily race remembers a reward to select on the way back.
+    void ReturnToMenu() {}
+    static float GetSliderValueByPourcent(float pourcent);
+    static float GetSliderValueByPoint(float points);
+    static void SetSliderWithPourcent(platform::Image& slider, float pourcent);
+    static void SetSliderWithPoint(platform::Image& slider, float value);
+
     // Whether the reward popup waits for the bar's animation to end.
     bool HasRewardPopupPending() const { return static_cast<bool>(tempRewardPopupHandler); }
 
@@ -136,6 +164,8 @@ private:
     platform::Ref<platform::SceneObject> _endGameSkipDayButtonGO, _endGameVideoSkipDayButtonGO;
     platform::Ref<platform::SceneObject> _endGameReplayRewardButtonGO, _endGameReplayCoinButtonGO;
     platform::Ref<PlayerController> _playerController;
+    std::vector<std::shared_ptr<platform::Sprite>> _logoTowns;  ///< by town type - 2
+    std::shared_ptr<platform::Sprite> _coinSprite;
 
     // Run state.
     std::vector<std::shared_ptr<DailyRace>> _races, _racesBh;
@@ -150,6 +180,7 @@ private:
     double _startTimer = 0;
     bool _skipAdPending = false;
     std::function<void()> tempRewardPopupHandler;
+    std::vector<platform::Ref<BanniereBehaviour>> _bannieres;
     platform::RoutineHandle _reSetupWait;
 
     RaceSeam<GameScreens> _screensSeam;

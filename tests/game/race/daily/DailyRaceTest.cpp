@@ -10,6 +10,7 @@
 
 #include "channel/features/FeatureShop.h"
 #include "core/data/DataCache.h"
+#include "game/race/daily/BanniereBehaviour.h"
 #include "game/race/daily/DailyRace.h"
 #include "game/race/daily/DailyRaceController.h"
 #include "game/race/daily/RemainingTimeText.h"
@@ -274,4 +275,32 @@ TEST(DailyRaceController, ARemainingTimeTextCountsDownAndSeesTheDayTurn) {
     Clock::SkipDay();
     world.host().StepSeconds(1.5);
     EXPECT_EQ(dayChanges, 1);
+}
+
+// A banner registers once the controller exists, shows the time left in the day and enters the daily view when
+// clicked outside it.
+TEST(DailyRaceBanners, ABannerRegistersCountsDownAndEntersTheDailyView) {
+    DailyWorld world;
+    platform::SceneObject& object = platform::SceneObject::Create("Banner");
+    platform::Text& remaining = object.AddComponent<platform::Text>();
+    BanniereBehaviour& banner = object.AddComponent<BanniereBehaviour>();
+    banner.RemainingText = platform::Ref<platform::Text>(&remaining);
+    world.host().StepSeconds(1.5);
+    EXPECT_EQ(world.daily().GetBanniereBehaviours(), std::vector<BanniereBehaviour*>{&banner});
+    EXPECT_EQ(remaining.GetText().size(), 8u) << remaining.GetText();
+    banner.ClickOnBanniere();
+    EXPECT_TRUE(GameController::Instance()->IsDailyModeActive());
+    banner.ClickOnBanniere();
+    EXPECT_TRUE(GameController::Instance()->IsDailyModeActive()) << "inside the view a click only closes the shop";
+}
+
+TEST(DailyRaceBanners, TheBarMapsPercentagesAndPointsOntoItsThreeSlots) {
+    const std::pair<float, float> pourcents[] = {{50, 0.1125f}, {75, 0.16875f}, {80, 0.36f}, {90, 0.63f}, {99, 1.0f}};
+    for (const auto& [pourcent, value] : pourcents) {
+        EXPECT_NEAR(DailyRaceController::GetSliderValueByPourcent(pourcent), value, 0.0001) << pourcent;
+    }
+    const std::pair<float, float> points[] = {{350, 0.35f}, {700, 0.7f}, {2000, 1.0f}};
+    for (const auto& [point, value] : points) {
+        EXPECT_NEAR(DailyRaceController::GetSliderValueByPoint(point), value, 0.0001) << point;
+    }
 }
