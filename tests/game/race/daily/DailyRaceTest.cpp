@@ -12,10 +12,12 @@
 #include "core/data/DataCache.h"
 #include "game/race/daily/BanniereBehaviour.h"
 #include "game/race/daily/DailyRace.h"
+#include "game/race/daily/DailyRaceButtonTeaser.h"
 #include "game/race/daily/DailyRaceController.h"
 #include "game/race/daily/RemainingTimeText.h"
 #include "game/race/economy/Clock.h"
 #include "game/race/economy/CoinsController.h"
+#include "game/screens/shop/SubShopController.h"
 #include "platform/json/JSON.h"
 #include "tests/game/screens/ScreensSupport.h"
 
@@ -303,4 +305,17 @@ TEST(DailyRaceBanners, TheBarMapsPercentagesAndPointsOntoItsThreeSlots) {
     for (const auto& [point, value] : points) {
         EXPECT_NEAR(DailyRaceController::GetSliderValueByPoint(point), value, 0.0001) << point;
     }
+}
+
+TEST(DailyRaceBanners, TheButtonTeaserHoldsWhatThePlayerWearsWhileItShows) {
+    DailyWorld world;
+    platform::SceneObject& object = platform::SceneObject::Create("Teaser");
+    DailyRaceButtonTeaser& teaser = object.AddComponent<DailyRaceButtonTeaser>();
+    world.host().StepFrames(1);
+    ASSERT_EQ(teaser.items.size(), 3u);
+    EXPECT_EQ(teaser.items[0], SubShopController::Instance()->GetSelectedItemName("Skins"));
+    teaser.ReSetup();
+    EXPECT_EQ(teaser.items.size(), 3u);
+    object.SetActive(false);
+    EXPECT_TRUE(teaser.items.empty());
 }
