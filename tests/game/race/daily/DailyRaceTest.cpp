@@ -319,3 +319,21 @@ TEST(DailyRaceBanners, TheButtonTeaserHoldsWhatThePlayerWearsWhileItShows) {
     object.SetActive(false);
     EXPECT_TRUE(teaser.items.empty());
 }
+
+TEST(DailyRaceController, ANewDayMovesOnOneRaceAndAnEmptyListKeepsTheDailyRaceClosed) {
+    DailyWorld world;
+    DailyRaceController& daily = world.daily();
+    daily.ClickOnDailyRaces();
+    daily.ReSetup();
+    EXPECT_EQ(daily.CurrentDayIndex(), 1);
+    EXPECT_EQ(daily.GetCurrentDailyRaceIndex(), 1);
+    EXPECT_FALSE(GameController::Instance()->IsDailyModeActive()) << "the view goes back to the classic one";
+
+    platform::SceneObject& object = platform::SceneObject::Create("Unconfigured");
+    DailyRaceController& empty = object.AddComponent<DailyRaceController>();
+    empty.Init();
+    world.host().StepSeconds(1);
+    EXPECT_FALSE(empty.IsSetupFinish());
+    empty.ClickOnDailyRaces();
+    EXPECT_FALSE(GameController::Instance()->IsDailyModeActive());
+}
