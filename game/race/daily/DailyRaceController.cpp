@@ -339,14 +339,15 @@ void DailyRaceController::FinishRace(bool isWin) {
         if (race->NbRewardGet > 2) {
             race->WinningStreakTime = 0;
             std::vector<std::string> unlocked;
-            FeatureShop* shop = FeatureShop::Current();
+            // The shop's unlock with its notification, which leaves what the player wears as it is.
+            RaceShop* shop = _raceShopSeam.Get();
             for (int slot = 0; slot < DailyRace::kRewards; ++slot) {
                 const std::string id = GetShopitemByIndex(slot);
                 if (race->IsRewardUnlocked(slot) || !shop || id.empty()) {
                     if (CoinsController* wallet = CoinsController::Instance()) {
                         wallet->AddCoins(kOwnedRewardCoins[slot]);
                     }
-                } else if (shop->UnlockItem(id)) {
+                } else if (shop->GetSpecialSkin(id)) {
                     unlocked.push_back(id);
                 }
             }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/race/common/RaceSeam.h"
+#include "game/race/director/RaceShop.h"
 #include "game/race/flow/GameChestRoom.h"
 #include "game/race/flow/GameDailyRace.h"
 #include "game/race/flow/GameScreens.h"
@@ -187,4 +188,5 @@ private:
     RaceSeam<RaceTrack> _trackSeam;
     RaceSeam<GameChestRoom> _chestRoomSeam;
     RaceSeam<GameShop> _shopSeam;
+    RaceSeam<RaceShop> _raceShopSeam;
 };

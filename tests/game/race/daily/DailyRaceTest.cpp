@@ -179,6 +179,10 @@ TEST(DailyRaceController, ThreeWinsInARowGrantTheRewardsOrTheirCoins) {
         }
         EXPECT_EQ(world.Coins(), c.coins);
         for (const char* id : {"tag_heart", "trail_fire", "skin_red"}) EXPECT_TRUE(world.Owned(id)) << id;
+        // The rewards are owned, not put on.
+        if (c.owned.empty()) {
+            EXPECT_NE(SubShopController::Instance()->GetSelectedItemName("Skins"), "skin_red");
+        }
         EXPECT_EQ(world.record().NbRewardGet, 3);
         EXPECT_EQ(world.record().WinningStreakTime, 0);
         EXPECT_TRUE(daily.IsFinishCurDay());
