@@ -324,9 +324,16 @@ void RaceSession::StartRace() {
         }
         mode = PlayMode::normal;
     }
-    if (_options.mode == PlayOptions::Mode::Daily && game.GetCurrentStage() >= kDailyStage) {
-        StartDailyRace();
-        return;
+    if (_options.mode == PlayOptions::Mode::Daily) {
+        if (game.GetCurrentStage() >= kDailyStage) {
+            StartDailyRace();
+            return;
+        }
+        if (!_modeRefusalReported) {
+            _modeRefusalReported = true;
+            Report(fmt::format("mode daily: the menu offers it from stage {} on; stage {} plays its own race",
+                               kDailyStage, game.GetCurrentStage()));
+        }
     }
     if (mode != PlayMode::normal) {
         // The mode panel's chaos button, as the random match starts it.

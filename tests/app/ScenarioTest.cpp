@@ -238,6 +238,17 @@ TEST(Scenario, AChaosModeBelowItsStagePlaysTheStagesRace) {
     EXPECT_EQ(After(run.out, "place: "), "1") << run.out;
 }
 
+// Nor does it offer the daily race below stage index 2.
+TEST(Scenario, TheDailyModeBelowItsStagePlaysTheStagesRace) {
+    TemporaryFolder data;
+    const ProgramResult run = Play(data, {"--stage", "1", "--mode", "daily"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("mode daily: the menu offers it from stage 2 on; stage 1 plays its own race"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("race 1 starts: stage 1, mode normal"), std::string::npos) << run.out;
+}
+
 TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {
     TemporaryFolder data;
     const ProgramResult run = Play(data, {"--races", "3"});
