@@ -105,9 +105,12 @@ const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
           [](PlayOptions& o, const std::string& v) {
               static const std::map<std::string, PlayOptions::Mode> modes = {{"normal", PlayOptions::Mode::Normal},
                                                                              {"eagle", PlayOptions::Mode::Eagle},
-                                                                             {"chick", PlayOptions::Mode::Chick}};
+                                                                             {"chick", PlayOptions::Mode::Chick},
+                                                                             {"daily", PlayOptions::Mode::Daily}};
               auto mode = modes.find(v);
-              if (mode == modes.end()) throw CommandLineError("--mode takes normal, eagle or chick, not '" + v + "'");
+              if (mode == modes.end()) {
+                  throw CommandLineError("--mode takes normal, eagle, chick or daily, not '" + v + "'");
+              }
               o.mode = mode->second;
           }}},
         {"--max-seconds",
@@ -167,8 +170,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     // A chaos race starts from the menu's mode panel, which a script's taps cannot reach.
     if (!result.play.input.empty() && result.play.mode != PlayOptions::Mode::Normal) {
+        const PlayOptions::Mode mode = result.play.mode;
         throw CommandLineError("--mode " +
-                               std::string(result.play.mode == PlayOptions::Mode::Eagle ? "eagle" : "chick") +
+                               std::string(mode == PlayOptions::Mode::Eagle   ? "eagle"
+                                           : mode == PlayOptions::Mode::Chick ? "chick"
+                                                                              : "daily") +
                                " cannot be used with --input: a script's taps start only the classic race");
     }
     return result;
@@ -187,7 +193,8 @@ std::string UsageText() {
            "  --stage N         start from stage index N (default: the stage the data folder has saved); such a run\n"
            "                    plays on a copy of the store, so the saved progress stays as it was\n"
            "  --keep-progress   with --stage, play on the store itself and keep what the run saves\n"
-           "  --mode MODE       normal, eagle or chick (default: normal); the chaos modes from stage 3 on, not with\n"
+           "  --mode MODE       normal, eagle, chick or daily (default: normal); the chaos modes from stage 3 on, the\n"
+           "                    daily race from stage 2 on (the day's free try, else one bought for coins), not with\n"
            "                    --input\n"
            "  --max-seconds S   a race that has not ended after S virtual seconds fails the run (default: 600)\n"
            "  --input FILE      a script of input events by time, replacing the autopilot (format below)\n"

@@ -29,7 +29,7 @@ struct PlayOptions {
     // With a stage given: play on the data folder's store itself rather than on a copy of it, keeping what the run
     // saves; false: the saved progress stays as it was.
     bool keepProgress = false;
-    enum class Mode { Normal, Eagle, Chick };
+    enum class Mode { Normal, Eagle, Chick, Daily };
     Mode mode = Mode::Normal;
     // A race that has not ended after this much virtual time fails the run.
     double maxSeconds = 600;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/Autopilot.h"
+#include "app/ChestRoomPilot.h"
 #include "app/GameRun.h"
 #include "app/StopSignal.h"
 #include "channel/features/HongbaoData.h"
@@ -16,6 +17,7 @@
 #include "channel/features/YuanText.h"
 #include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/director/PlayerController.h"
+#include "game/race/economy/CoinsController.h"
 #include "game/race/flow/GameController.h"
 #include "game/race/runners/PlayerBehaviour.h"
 #include "game/screens/flow/UiController.h"
@@ -51,6 +53,11 @@ constexpr const char* kClaimEnvelopeButton = "HongbaoStarterCanvas/HongbaoWin/Cl
 constexpr const char* kCloseWithdrawalButton = "HongbaoStarterCanvas/TixianWin/Close";
 // The skill video popup offered before a classic race: the autopilot declines the transform.
 constexpr const char* kSkillVideoExitButton = "UI/PopupVideoSkill/BottomPart/BtnExit";
+constexpr const char* kDailyButton = "UI/Menu/DailyButton";
+constexpr const char* kPlayDailyButton = "UI/Menu/PlayDaily";
+constexpr const char* kCoinsDailyButton = "UI/Menu/CoinsDaily";
+// The stage index from which the menu's daily button can be pressed.
+constexpr int kDailyStage = 2;
 
 // A click on the widget at the path; false when there is none or it does not take the click now.
 bool ClickWidget(const char* path) {
@@ -65,6 +72,7 @@ PlayMode ModeOf(PlayOptions::Mode mode) {
         case PlayOptions::Mode::Chick:
             return PlayMode::chaos_Chick;
         case PlayOptions::Mode::Normal:
+        case PlayOptions::Mode::Daily:
             break;
     }
     return PlayMode::normal;
@@ -120,6 +128,7 @@ bool RaceSession::Bind() {
     }
     _director = _host.Scenes().FindObjectOfType<PlayerController>(true);
     if (!_scripted) _autopilot = std::make_unique<Autopilot>(_host);
+    if (!_scripted) _chestRoom = std::make_unique<ChestRoomPilot>([this](const std::string& line) { Report(line); });
     return true;
 }
 
@@ -238,7 +247,7 @@ void RaceSession::Watch() {
         _raceStart = now;
         _endReported = false;
         Report(fmt::format("race {} starts: stage {}, mode {}", _racesStarted, game.GetCurrentStage(),
-                           ModeName(game.GetPlayMode())));
+                           game.IsDailyModeActive() ? "daily" : ModeName(game.GetPlayMode())));
     }
     if (_inGame || _options.trace) WatchRunners();
     if (_inGame) WatchFinishLines();
@@ -397,6 +406,8 @@ void RaceSession::Drive() {
         _outcome = Outcome::TimedOut;
         return;
     }
+    // The chest room stays in front of the menu's return until it closes.
+    if (!_inGame && _chestRoom && _chestRoom->Drive(now)) return;
     if (_inGame || (game.IsLaunching() && !EndScreenShown())) {
         _menuSince = -1;
         // The race waits for the skill video popup to close; its exit button shows a moment after it opens, so the
@@ -441,6 +452,17 @@ void RaceSession::StartRace() {
         }
         mode = PlayMode::normal;
     }
+    if (_options.mode == PlayOptions::Mode::Daily) {
+        if (game.GetCurrentStage() >= kDailyStage) {
+            StartDailyRace();
+            return;
+        }
+        if (!_modeRefusalReported) {
+            _modeRefusalReported = true;
+            Report(fmt::format("mode daily: the menu offers it from stage {} on; stage {} plays its own race",
+                               kDailyStage, game.GetCurrentStage()));
+        }
+    }
     if (mode != PlayMode::normal) {
         // The mode panel's chaos button, as the random match starts it.
         game.LeaveDailyView();
@@ -451,6 +473,24 @@ void RaceSession::StartRace() {
     } else if (platform::InputSystem* input = platform::InputSystem::TryCurrent()) {
         input->Tap(glm::vec2(platform::Screen::Width() / 2.0f, platform::Screen::Height() / 2.0f));
     }
+}
+
+// As a player would, one step per menu pause: into the daily view, then the day's try, else a try bought for coins;
+// without a try and without the coins for one the run ends there.
+void RaceSession::StartDailyRace() {
+    GameController& game = *GameController::Instance();
+    if (!game.IsDailyModeActive()) {
+        ClickWidget(kDailyButton);
+        return;
+    }
+    if (ClickWidget(kPlayDailyButton)) return;
+    const CoinsController* wallet = CoinsController::Instance();
+    if (wallet && wallet->IsEnoughToBuyDailyTry() && ClickWidget(kCoinsDailyButton)) {
+        Report(fmt::format("daily: a try bought for {} coins", wallet->GetDailyPrice()));
+        return;
+    }
+    Report("daily: no try left today");
+    _outcome = Outcome::Done;
 }
 
 bool RaceSession::ScriptPlaying() const {
@@ -469,6 +509,11 @@ void RaceSession::PressOn() {
     if (!screens.IsChaosEndGamePanelActive() && !screens.IsEndGamePanelActive()) {
         // The daily end screen's only button buys another try; going on is its closing animation.
         screens.ClickOnReturnToMenu();
+        _endScreenSince = -1;
+        return;
+    }
+    // Once the keys are there the end screen offers the chest room in place of going on.
+    if (screens.IsEndGamePanelActive() && _chestRoom && _chestRoom->OpenFromEndScreen()) {
         _endScreenSince = -1;
         return;
     }

@@ -14,8 +14,9 @@
 // classic button beyond them (the chaos modes start as the random match starts them; a chaos mode asked for on a
 // stage whose menu has no mode panel is said once, and the stage's own race is played). In a race the Autopilot
 // steers the player's runner with a finger. Half a second after an end screen shows, it clicks that screen's button
-// to go on (once an input script has played all its events). Half a second after a red envelope shows, it claims
-// the envelope and then closes the withdrawal window that opens, reporting each envelope shown and claimed.
+// to go on (once an input script has played all its events), or, once the keys are there, opens the chest room
+// and its chests (ChestRoomPilot). Half a second after a red envelope shows, it claims the envelope and then closes
+// the withdrawal window that opens, reporting each envelope shown and claimed.
 // An error the game logs (an exception out of a component among them) fails the run at the end of its frame: a game
 // that cannot build its track or start its race would otherwise wait for the time limit.
 
@@ -40,6 +41,7 @@ class UiController;
 namespace app {
 
 class Autopilot;
+class ChestRoomPilot;
 
 class RaceSession {
 public:
@@ -83,6 +85,7 @@ private:
     void WatchRunners();
     void Drive();
     void StartRace();
+    void StartDailyRace();
     void PressOn();
     // An open red-envelope window is claimed, and the withdrawal window it opens closed, as a player would.
     void WatchRedEnvelopes();
@@ -145,6 +148,8 @@ private:
     // The envelope on show ("new-user 8.88元"), reported once, and since when (or when the last was claimed).
     std::string _envelopeShown;
     double _envelopeSince = 0;
+    // Opens the chest room from the end screen and its chests; none with a script.
+    std::unique_ptr<ChestRoomPilot> _chestRoom;
     // The chaos mode asked for below the stage that offers it has been reported.
     bool _modeRefusalReported = false;
 };

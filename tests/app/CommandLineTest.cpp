@@ -103,7 +103,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
         {{"play", "--stage", "99999999999"}, "--stage takes 0 to 2147483647, not '99999999999'"},
         {{"play", "--stage", "four"}, "--stage takes a number, not 'four'"},
         {{"play", "--stage", "2147483648"}, "--stage takes 0 to 2147483647, not '2147483648'"},
-        {{"play", "--mode", "bird"}, "--mode takes normal, eagle or chick, not 'bird'"},
+        {{"play", "--mode", "bird"}, "--mode takes normal, eagle, chick or daily, not 'bird'"},
         {{"play", "--mode", "eagle", "--input", "taps.json"}, "--mode eagle cannot be used with --input"},
         {{"play", "--input=taps.json", "--mode=chick"}, "--mode chick cannot be used with --input"},
         {{"play", "--max-seconds", "0"}, "--max-seconds must be more than 0"},

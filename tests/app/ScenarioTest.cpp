@@ -58,12 +58,17 @@ std::string TimeOf(const std::string& out, const std::string& event) {
     return out.substr(first, at - first);
 }
 
+// A value the game stored in its data cache, as its JSON text; "" when none is.
+std::string StoredValue(const TemporaryFolder& data, const std::string& key) {
+    platform::KeyValueStore store(data / "store.db");
+    const std::string value = After(store.GetString(key), "\"value\":");
+    return value.substr(0, value.find('}'));
+}
+
 // The stage counter as the game stored it, or -1 when none is.
 int StoredStage(const TemporaryFolder& data) {
-    platform::KeyValueStore store(data / "store.db");
-    const std::string value = After(store.GetString("SaveCurrentStage"), "\"value\":");
-    if (value.empty()) return -1;
-    return std::stoi(value.substr(0, value.find('}')));
+    const std::string value = StoredValue(data, "SaveCurrentStage");
+    return value.empty() ? -1 : std::stoi(value);
 }
 
 }  // namespace
@@ -233,6 +238,17 @@ TEST(Scenario, AChaosModeBelowItsStagePlaysTheStagesRace) {
     EXPECT_EQ(After(run.out, "place: "), "1") << run.out;
 }
 
+// Nor does it offer the daily race below stage index 2.
+TEST(Scenario, TheDailyModeBelowItsStagePlaysTheStagesRace) {
+    TemporaryFolder data;
+    const ProgramResult run = Play(data, {"--stage", "1", "--mode", "daily"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("mode daily: the menu offers it from stage 2 on; stage 1 plays its own race"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("race 1 starts: stage 1, mode normal"), std::string::npos) << run.out;
+}
+
 TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {
     TemporaryFolder data;
     const ProgramResult run = Play(data, {"--races", "3"});
@@ -255,9 +271,97 @@ TEST(Scenario, RacesFollowOneAnotherThroughTheMenu) {
     }
     ASSERT_EQ(count, 3) << run.out;
     EXPECT_EQ(Summary(run.out, "wins"), std::to_string(wins));
+    // A key per win; the third opens the chest room, which spends them all.
+    EXPECT_EQ(StoredValue(data, "ChestRoomKeys"), wins == 3 ? "0" : std::to_string(wins)) << run.out;
+    EXPECT_EQ(run.out.find("chest room: 9 chests") != std::string::npos, wins == 3) << run.out;
     EXPECT_NEAR(std::stod(Summary(run.out, "mean place")), total / 3.0, 0.01);
     EXPECT_EQ(Summary(run.out, "best place"), "1");
     EXPECT_EQ(Summary(run.out, "time-outs"), "0");
+}
+
+// Three won races collect the keys: the end screen opens the chest room, the autopilot opens a chest per key, and
+// each coin chest's coins reach the wallet and each prize is unlocked in the shop; the room is closed and the keys
+// spent before the next race.
+TEST(Scenario, ThreeWinsOpenTheChestRoomAndItsChestsAreGranted) {
+    TemporaryFolder data;
+    const ProgramResult run = Play(data, {"--races", "4"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(Summary(run.out, "places").substr(0, 6), "1 1 1 ") << run.out;
+    EXPECT_NE(run.out.find("chest room: 9 chests, 3 keys"), std::string::npos) << run.out;
+    int coins = 0;
+    int opened = 0;
+    std::vector<std::string> prizes;
+    for (size_t at = run.out.find("  chest: "); at != std::string::npos; at = run.out.find("  chest: ", at + 1)) {
+        const std::string line = run.out.substr(at + 9, run.out.find('\n', at) - at - 9);
+        const size_t comma = line.find(", ");
+        ASSERT_NE(comma, std::string::npos) << line;
+        const std::string what = line.substr(comma + 2);
+        ++opened;
+        if (what.rfind("item", 0) == 0) {
+            prizes.push_back(line.substr(0, comma));
+        } else {
+            coins += std::stoi(what);
+        }
+    }
+    EXPECT_EQ(opened, 3) << run.out;
+    EXPECT_EQ(StoredValue(data, "SaveCurrentCoins"), std::to_string(coins)) << run.out;
+    for (const std::string& prize : prizes) {
+        EXPECT_EQ(StoredValue(data, "OrvaneShopItemUnlocked-" + prize), "true") << prize << "\n" << run.out;
+    }
+    // The keys start again from none: the fourth race's win brings the first.
+    const bool fourthWon = Summary(run.out, "places") == "1 1 1 1";
+    EXPECT_EQ(StoredValue(data, "ChestRoomKeys"), fourthWon ? "1" : "0") << run.out;
+    EXPECT_LT(run.out.find("chest room: closed"), run.out.find("race 4 starts")) << run.out;
+    EXPECT_EQ(Summary(run.out, "ended"), "4") << run.out;
+}
+
+// One daily race a day: the day's free try plays once; without coins no other try is had that day; a try bought for
+// coins is saved at once and plays after a restart; on the next local day the free try is back, for the next day's
+// race.
+TEST(Scenario, TheDailyRacesFreeTryComesBackTheNextDayAndABoughtTrySurvivesARestart) {
+    TemporaryFolder data;
+    const std::vector<std::string> firstDay = {"--mode", "daily",         "--clock-header",
+                                               "",       "--device-time", "2026-07-01T10:00:00+02:00"};
+    auto on = [](std::vector<std::string> day, std::initializer_list<std::string> more) {
+        day.insert(day.end(), more);
+        return day;
+    };
+    ProgramResult run = Play(data, on(firstDay, {"--stage", "3", "--keep-progress"}));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("race 1 starts: stage 3, mode daily"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("end screen: daily"), std::string::npos) << run.out;
+    EXPECT_EQ(StoredValue(data, "SaveDailyRaceCanPlay0"), "false");
+
+    run = Play(data, firstDay);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("daily: no try left today"), std::string::npos) << run.out;
+    EXPECT_EQ(Summary(run.out, "started"), "0") << run.out;
+
+    {
+        platform::KeyValueStore store(data / "store.db");
+        store.SetString("SaveCurrentCoins", R"({"data":[{"value":1000}],"lifetime":-1,"date":1782892800000})");
+    }
+    // The run stops once the try is bought, before it is raced.
+    run = Play(data, on(firstDay, {"--seconds", "9.2"}));  // after the splash and the loading scene
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("daily: a try bought for 500 coins"), std::string::npos) << run.out;
+    EXPECT_EQ(Summary(run.out, "started"), "0") << run.out;
+    EXPECT_EQ(StoredValue(data, "SaveCurrentCoins"), "500");
+    EXPECT_EQ(StoredValue(data, "SaveDailyRaceCanPlay0"), "true") << run.out;
+
+    run = Play(data, firstDay);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("daily: a try bought"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("race 1 starts: stage 3, mode daily"), std::string::npos) << run.out;
+    EXPECT_EQ(StoredValue(data, "SaveCurrentCoins"), "500");
+
+    run = Play(data, {"--mode", "daily", "--clock-header", "", "--device-time", "2026-07-02T09:00:00+02:00"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("race 1 starts: stage 3, mode daily"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("clock: date 2026-07-02"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("daily: a try bought"), std::string::npos) << run.out;
+    EXPECT_EQ(StoredValue(data, "SaveDailyRaceCanPlay1"), "false");
+    EXPECT_EQ(StoredValue(data, "SaveCurrentCoins"), "500");
 }
 
 // Every runner that crosses the finish line is named once, with its race time; the player's line comes with its

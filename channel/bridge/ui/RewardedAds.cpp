@@ -38,6 +38,31 @@ void RewardedAds::OpenFor(RewardedButtonLock& button, const std::string& adName,
         });
 }
 
+void RewardedAds::OpenFor(platform::Component& owner, bool& pending, const std::string& adName,
+                          std::function<void()> onReward) {
+    if (pending) {
+        platform::Log::Info(owner.Name() + ": advert " + adName + " is already under way; press ignored");
+        return;
+    }
+    pending = true;
+    // The flag is a member of the owner: it is touched only while the owner lives.
+    const platform::Ref<platform::Component> self(&owner);
+    bool* flag = &pending;
+    Zq::ADManager::Instance().OpenAd(
+        adName, [self, flag, onReward = std::move(onReward), adName](Zq::ADResult result, const Zq::ADParam*) {
+            if (!self.Get()) {
+                platform::Log::Warning("advert " + adName + " ended after its owner was destroyed; nothing granted");
+                return;
+            }
+            *flag = false;
+            if (result == Zq::ADResult::Success) {
+                if (onReward) onReward();
+            } else {
+                ShowToast(Zq::ADUnit::NotReadyToast);
+            }
+        });
+}
+
 void RewardedAds::SetToastPresenter(std::function<void(const std::string&)> presenter) {
     Presenter() = std::move(presenter);
 }

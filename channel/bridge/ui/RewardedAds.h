@@ -10,11 +10,18 @@
 
 #include "core/ui/RewardedButtonLock.h"
 
+namespace platform {
+class Component;
+}
+
 namespace Orvane::Tools::UI {
 
 class RewardedAds {
 public:
     static void OpenFor(RewardedButtonLock& button, const std::string& adName, std::function<void()> onReward);
+    // The same for an owner that several buttons reach (a controller): it keeps the pending flag, a member of its own.
+    static void OpenFor(platform::Component& owner, bool& pending, const std::string& adName,
+                        std::function<void()> onReward);
 
     // Where the not-ready toast goes; by default the channel layer's toast (ToolManager::ShowToast).
     static void SetToastPresenter(std::function<void(const std::string&)> presenter);

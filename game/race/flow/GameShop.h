@@ -14,6 +14,7 @@ public:
     virtual ~GameShop() = default;
 
     virtual bool IsShopCanvasActive() const = 0;
+    virtual void CloseShop() = 0;
     // The asset name of the selected item of the category; empty when none is selected.
     virtual std::string GetSelectedItemName(std::string_view category) = 0;
     virtual std::optional<ShopLook> GetItemLook(std::string_view id) = 0;

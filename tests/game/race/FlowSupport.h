@@ -205,6 +205,7 @@ public:
     }
     int KeysCount() const override { return keys; }
     bool ChestRoomUnlocked() const override { return unlocked; }
+    void SetCoinAmounts(std::vector<int>) override {}
 };
 
 // The daily race: its try and record, and the view it toggles through the game flow as the real controller does.
@@ -253,6 +254,7 @@ public:
     bool canvasOpen = false;
     void UnlockAllItems() override { Calls().Note("UnlockAllItems"); }
     bool IsShopCanvasActive() const override { return canvasOpen; }
+    void CloseShop() override { canvasOpen = false; }
     std::string GetSelectedItemName(std::string_view category) override {
         return category == "Skins" ? "skin_ninja" : "";
     }
