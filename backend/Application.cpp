@@ -73,8 +73,8 @@ void Application::Init(const JSONObjectPtr& json) {
     iOSBundleID = TextOr(object, "iOSBundleID", iOSBundleID, storeId);
     VersionNumber = TextOr(object, "versionNumber", VersionNumber, "0.0.1");
     if (object.Has("buildNumber")) BuildNumber = object["buildNumber"].AsInt();
-    KeyStoreName = OptionalText(object, "keystoreName").value_or("");
-    KeyStorePass = OptionalText(object, "keystorePass").value_or("");
+    KeyStoreName = TextOr(object, "keystoreName", KeyStoreName, "");
+    KeyStorePass = TextOr(object, "keystorePass", KeyStorePass, "");
     LiveOps = object["liveOps"].AsObject();
     if (!LiveOps) LiveOps = JSONObject::Make();
     const JSONObjectPtr modules = object["modules"].AsObject();

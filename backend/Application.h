@@ -29,7 +29,8 @@ public:
     // No object reads as an empty one. "name", "slug", "icon_url": the text, unset when absent; "organization" ->
     // "slug", else "orgSlug"; "iosAppId", "androidAppId", "iOSBundleID", "versionNumber", "buildNumber": the member
     // when present, else the current value, else "", "com." + OrgSlug + "." + Slug (twice) and "0.0.1";
-    // "keystoreName" and "keystorePass": the text, else ""; "liveOps": the object, else an empty one; "modules":
+    // "keystoreName" and "keystorePass": the text, else the current value (a partial update keeps the keystore, which
+    // the back office would otherwise be sent blank); "liveOps": the object, else an empty one; "modules":
     // every member object by name, and its "daily_reward" as DailyReward (unchanged when absent).
     void Init(const JSONObjectPtr& json) override;
     // "name", "slug", "orgSlug", "iosAppId", "androidAppId", "versionNumber", "buildNumber", "icon_url",

@@ -356,12 +356,17 @@ TEST_F(ConfigurationTest, AnUpdateSendsTheRecordWithoutTheStoreIdAndCachesTheRep
                      R"({"application":{"name":"Renamed","slug":"skyrun","versionNumber":"1.5.0",
                         "keystorePass":"fromServer"}})");
     ASSERT_TRUE(Await(ApplicationController::GetSelectedApplication(false)).value);
+    ApplicationController::Application()->KeyStoreName = "k.keystore";
+    ApplicationController::Application()->KeyStorePass = "kept";
 
+    // The data leaves the keystore out: the back office is sent the one it has, not a blank one.
     auto updated = Await(ApplicationController::UpdateApplication(
         Object(R"({"name":"Renamed","slug":"skyrun","iosAppId":"id-1","iOSBundleID":"com.x.ios"})")));
     ASSERT_TRUE(updated.value) << updated.error.value_or("");
     auto requests = RequestsTo(Path("/admin/application/update"));
     ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front().Field("keystorePass"), "kept");
+    EXPECT_EQ(requests.front().Field("keystoreName"), "k.keystore");
     EXPECT_FALSE(requests.front().Field("iosAppId"));
     EXPECT_EQ(requests.front().Field("name"), "Renamed");
     EXPECT_EQ((*updated.value)->VersionNumber, "1.5.0");
