@@ -1,7 +1,9 @@
 #include "devtools/build/FastlaneFileGenerator.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <regex>
+#include <functional>
 #include <stdexcept>
 
 #include "core/class/TemplateFile.h"
@@ -14,15 +16,58 @@ namespace {
 using Zorbel::Tools::Class::TemplateFile;
 using Zorbel::Tools::Class::TemplateString;
 
-void Check(const std::string& field, const std::string& value, const std::regex& pattern, const char* what) {
-    if (!std::regex_match(value, pattern)) {
-        throw std::runtime_error(field + " must be " + what + ", not '" + value + "'");
+using Test = std::function<bool(const std::string&)>;
+
+void Check(const std::string& field, const std::string& value, const Test& test, const char* what) {
+    if (!test(value)) throw std::runtime_error(field + " must be " + what + ", not '" + value + "'");
+}
+
+// Every character passes, and there is at least one.
+bool AllOf(const std::string& text, bool (*allowed)(char)) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), allowed);
+}
+
+bool IsAlnum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+bool IsBundleChar(char c) {
+    return IsAlnum(c) || c == '.' || c == '-';
+}
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+bool IsUpperOrDigit(char c) {
+    return IsDigit(c) || (c >= 'A' && c <= 'Z');
+}
+bool IsLocalChar(char c) {
+    return IsAlnum(c) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-';
+}
+bool IsLabelChar(char c) {
+    return IsAlnum(c) || c == '-';
+}
+
+// local@label.label[.label...]
+bool IsEmail(const std::string& text) {
+    const size_t at = text.find('@');
+    if (at == std::string::npos || !AllOf(text.substr(0, at), IsLocalChar)) return false;
+    const std::string domain = text.substr(at + 1);
+    size_t labels = 0;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = domain.find('.', start);
+        if (!AllOf(domain.substr(start, dot == std::string::npos ? std::string::npos : dot - start), IsLabelChar)) {
+            return false;
+        }
+        ++labels;
+        if (dot == std::string::npos) return labels >= 2;
+        start = dot + 1;
     }
 }
 
 void CheckBundleId(const std::string& field, const std::string& value) {
-    static const std::regex pattern("[A-Za-z0-9.-]+");
-    Check(field, value, pattern, "a bundle id of letters, digits, '.' and '-'");
+    Check(
+        field, value, [](const std::string& text) { return AllOf(text, IsBundleChar); },
+        "a bundle id of letters, digits, '.' and '-'");
 }
 
 std::string Workspace() {
@@ -101,13 +146,14 @@ void FastlaneFileGenerator::CreateFastFile(const Backend::Application& app, cons
 
 void FastlaneFileGenerator::CheckAppFile(const std::string& appId, const std::string& appleId,
                                          const std::string& itcTeamId, const std::string& teamId) {
-    static const std::regex email(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+)");
-    static const std::regex nineDigits("[0-9]{9}");
-    static const std::regex teamIdPattern("[A-Z0-9]{10}");
     CheckBundleId("APP_ID", appId);
-    Check("APPLE_ID", appleId, email, "an e-mail address");
-    Check("ITC_TEAM_ID", itcTeamId, nineDigits, "nine digits");
-    Check("TEAM_ID", teamId, teamIdPattern, "ten upper-case letters or digits");
+    Check("APPLE_ID", appleId, IsEmail, "an e-mail address");
+    Check(
+        "ITC_TEAM_ID", itcTeamId, [](const std::string& text) { return text.size() == 9 && AllOf(text, IsDigit); },
+        "nine digits");
+    Check(
+        "TEAM_ID", teamId, [](const std::string& text) { return text.size() == 10 && AllOf(text, IsUpperOrDigit); },
+        "ten upper-case letters or digits");
 }
 
 void FastlaneFileGenerator::CreateAppFile(const std::string& appId, const std::string& appleId,
