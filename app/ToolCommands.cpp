@@ -1,5 +1,8 @@
 #include "app/ToolCommands.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -149,9 +152,9 @@ int Fastlane(const std::vector<std::string>& args) {
     const std::string& name = split.options.at("--team");
     const std::optional<BuildTeam> team = BuildTeam::FindBuildTeam(name);
     if (!team) {
-        std::string known;
-        for (const auto& [teamName, shown] : BuildTeam::GetDictionary()) known += (known.empty() ? "" : ", ") + shown;
-        throw Failure("no build team '" + name + "' (known: " + known + ")");
+        std::vector<std::string> known;
+        for (const auto& [teamName, shown] : BuildTeam::GetDictionary()) known.push_back(shown);
+        throw Failure(fmt::format("no build team '{}' (known: {})", name, fmt::join(known, ", ")));
     }
     const std::filesystem::path out = split.options.at("--out");
     if (!split.options.count("--application")) {

@@ -1,5 +1,8 @@
 #include "devtools/build/SymbolsManager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "core/data/DataCache.h"
@@ -125,17 +128,9 @@ std::string SymbolsManager::GetDependentSymbol(const std::string& key) const {
 }
 
 std::string SymbolsManager::DefineList() const {
-    auto join = [](auto begin, auto end, auto text) {
-        std::string joined;
-        for (auto it = begin; it != end; ++it) joined += (joined.empty() ? "" : ";") + text(*it);
-        return joined;
-    };
-    const std::string independent =
-        join(_independentSymbols.begin(), _independentSymbols.end(), [](const std::string& symbol) { return symbol; });
-    const std::string dependent =
-        join(_dependentSymbols.begin(), _dependentSymbols.end(), [](const auto& entry) { return entry.second; });
-    if (independent.empty()) return dependent;
-    return dependent.empty() ? independent : independent + ";" + dependent;
+    std::vector<std::string> symbols = _independentSymbols;
+    for (const auto& [key, symbol] : _dependentSymbols) symbols.push_back(symbol);
+    return fmt::format("{}", fmt::join(symbols, ";"));
 }
 
 void SymbolsManager::Save() {

@@ -1,5 +1,8 @@
 #include "platform/console/ConsoleVariable.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -60,8 +63,8 @@ bool ConsoleVariable::SetFromText(std::string_view text, std::string& error) {
             break;
         case Kind::Text:
         case Kind::Enum: {
-            std::string list;
-            for (const std::string& choice : ChoiceList()) list += (list.empty() ? "" : ", ") + choice;
+            const std::vector<std::string> choices = ChoiceList();
+            const std::string list = fmt::format("{}", fmt::join(choices, ", "));
             error = _name + " takes one of " + (list.empty() ? "(none)" : list) + ", not '" + std::string(text) + "'";
             break;
         }
