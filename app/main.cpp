@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     }
     if (line.command == app::CommandLine::Command::Help) {
         std::fputs(app::UsageText().c_str(), stdout);
-        std::fputs(("\n" + app::ToolUsageText()).c_str(), stdout);
+        std::fputs("\n", stdout);
+        std::fputs(app::ToolUsageText().c_str(), stdout);
         return 0;
     }
     app::StopSignal::Install();

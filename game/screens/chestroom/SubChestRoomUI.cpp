@@ -1,5 +1,7 @@
 #include "game/screens/chestroom/SubChestRoomUI.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "channel/bridge/ad/ADManager.h"
@@ -27,7 +29,7 @@ void SubChestRoomUI::AnimateNoMoreKeysUI(bool offerMoreKeys) {
     if (offerMoreKeys) {
         const Orvane::Vorp::ChestRoom::ChestRoomController* owner = Controller();
         if (platform::Text* text = moreKeysText.Get(); text && owner)
-            text->SetText("x" + std::to_string(owner->nbKeys));
+            text->SetText(fmt::format("x{}", owner->nbKeys));
     }
     ChestRoomUI::AnimateNoMoreKeysUI(offerMoreKeys);
 }
