@@ -205,12 +205,14 @@ void Lifecycle::RunStarts() {
 }
 
 template <class F>
-void Lifecycle::RunOnLive(bool startedOnly, F&& call) {
+void Lifecycle::RunOnLive(bool startedOnly, unsigned char phase, F&& call) {
     MergePending();
     ++_iterating;
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
-        const Entry& entry = _entries[i];
+        Entry& entry = _entries[i];
+        // A destroyed behaviour found here or not, Compact learns of it from DestroyNow.
+        if ((entry.unused & phase) != 0) continue;
         Behaviour* behaviour = entry.behaviour.Get();
         if (!behaviour) {
             _hasDead = true;
@@ -218,33 +220,36 @@ void Lifecycle::RunOnLive(bool startedOnly, F&& call) {
         }
         if (!behaviour->_live || (startedOnly && !behaviour->_started)) continue;
         Guard(entry.behaviour, [&] { call(*behaviour); });
+        if (phase != 0) {
+            if (const Behaviour* alive = entry.behaviour.Get()) entry.unused = alive->_unused;
+        }
     }
     --_iterating;
     Compact();
 }
 
 void Lifecycle::RunPhysicsStep() {
-    RunOnLive(true, [](Behaviour& behaviour) { behaviour.OnPhysicsStep(); });
+    RunOnLive(true, Behaviour::kUnusedPhysicsStep, [](Behaviour& behaviour) { behaviour.OnPhysicsStep(); });
 }
 
 void Lifecycle::RunFrame() {
-    RunOnLive(true, [](Behaviour& behaviour) { behaviour.OnFrame(); });
+    RunOnLive(true, Behaviour::kUnusedFrame, [](Behaviour& behaviour) { behaviour.OnFrame(); });
 }
 
 void Lifecycle::RunAfterFrame() {
-    RunOnLive(true, [](Behaviour& behaviour) { behaviour.OnAfterFrame(); });
+    RunOnLive(true, Behaviour::kUnusedAfterFrame, [](Behaviour& behaviour) { behaviour.OnAfterFrame(); });
 }
 
 void Lifecycle::SendFocus(bool hasFocus) {
-    RunOnLive(false, [hasFocus](Behaviour& behaviour) { behaviour.OnFocus(hasFocus); });
+    RunOnLive(false, 0, [hasFocus](Behaviour& behaviour) { behaviour.OnFocus(hasFocus); });
 }
 
 void Lifecycle::SendPause(bool paused) {
-    RunOnLive(false, [paused](Behaviour& behaviour) { behaviour.OnPause(paused); });
+    RunOnLive(false, 0, [paused](Behaviour& behaviour) { behaviour.OnPause(paused); });
 }
 
 void Lifecycle::SendQuit() {
-    RunOnLive(false, [](Behaviour& behaviour) { behaviour.OnQuit(); });
+    RunOnLive(false, 0, [](Behaviour& behaviour) { behaviour.OnQuit(); });
 }
 
 void Lifecycle::SendTriggerEnter(Behaviour& behaviour, Collider& other) {
@@ -296,6 +301,7 @@ void Lifecycle::MarkDestroying(SceneObject& object, std::vector<Ref<Behaviour>>&
 void Lifecycle::DestroyNow(SceneObject& object) {
     if (object._destroying) return;
     ++_busy;
+    _hasDead = true;
     Ref<SceneObject> ref(object);
     std::vector<Ref<Behaviour>> behaviours;
     MarkDestroying(object, behaviours);
@@ -319,6 +325,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 void Lifecycle::DestroyNow(Component& component) {
     if (component.IsBeingDestroyed()) return;
     ++_busy;
+    _hasDead = true;
     component._destroying = true;
     Ref<Component> ref(component);
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {

@@ -66,6 +66,7 @@ private:
         Ref<Behaviour> behaviour;
         int order;
         uint64_t sequence;
+        unsigned char unused = 0;  // the behaviour's per-frame calls found to do nothing, as last seen
     };
     struct DestroyRequest {
         Ref<SceneObject> object;
@@ -77,8 +78,9 @@ private:
     static void Guard(const Ref<Behaviour>& behaviour, F&& call);
     template <class F>
     void Call(Behaviour& behaviour, F&& call);
+    // `phase` is the Behaviour::kUnused bit of the call, 0 for calls that are always made.
     template <class F>
-    void RunOnLive(bool startedOnly, F&& call);
+    void RunOnLive(bool startedOnly, unsigned char phase, F&& call);
     static void Report(const Ref<Behaviour>& behaviour, std::string_view what);
     static bool CanCreate(const Behaviour& behaviour);
     static bool ShouldBeLive(const Behaviour& behaviour);
