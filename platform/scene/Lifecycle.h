@@ -26,6 +26,9 @@ public:
     Lifecycle& operator=(const Lifecycle&) = delete;
 
     uint64_t NextSequence() { return ++_sequence; }
+    // The newest component's sequence: it moves whenever a component is added, so a lookup that found nothing need
+    // not look again while it stands.
+    uint64_t LastSequence() const { return _sequence; }
 
     // While a batch is open, behaviours that come alive wait; closing the outermost batch runs their OnCreate and
     // OnEnable in (execution order, creation order). See CreationBatch.
