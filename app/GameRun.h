@@ -4,6 +4,7 @@
 // given, the "Game" scene (whose game controller starts the trusted clock), or the scene `--scene` names, and the
 // main-thread executor. Torn down in the reverse order.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<platform::SimulatedChannelLayer> _channel;
     std::optional<platform::JavaBridge::ScopedCurrent> _installed;
     int _savedStage = 0;
+    uint64_t _stageReadAt = 0;  // DataCache::Changes() at the last read of the saved stage
     platform::Host::HookId _savedStageHook{};
 };
 
