@@ -5,6 +5,8 @@
 // first, components in order), then OnDestroy on every created one in the same order, then frees the subtree, at
 // which point every Ref to it reads empty.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -69,7 +71,6 @@ private:
         Ref<Behaviour> behaviour;
         int order;
         uint64_t sequence;
-        unsigned char unused = 0;  // the behaviour's per-frame calls found to do nothing, as last seen
     };
     struct DestroyRequest {
         Ref<SceneObject> object;
@@ -81,9 +82,20 @@ private:
     static void Guard(const Ref<Behaviour>& behaviour, F&& call);
     template <class F>
     void Call(Behaviour& behaviour, F&& call);
-    // `phase` is the Behaviour::kUnused bit of the call, 0 for calls that are always made.
+    // `phase` is the Behaviour::kUnused bit of the call, 0 for calls that every live behaviour gets.
     template <class F>
     void RunOnLive(bool startedOnly, unsigned char phase, F&& call);
+    // The same over _entries from `first` on (to the end as it stood when the pass began: `count`).
+    template <class F>
+    void RunEntries(size_t first, size_t count, bool startedOnly, unsigned char phase, F&& call);
+    // A per-frame call (started behaviours only) through its call list.
+    template <class F>
+    void RunPhase(size_t list, unsigned char phase, F&& call);
+    void MakeCallLists();
+    void NoteLiveChange() {
+        ++_liveChanges;
+        _callListsStale = true;
+    }
     static void Report(const Ref<Behaviour>& behaviour, std::string_view what);
     static bool CanCreate(const Behaviour& behaviour);
     static bool ShouldBeLive(const Behaviour& behaviour);
@@ -109,6 +121,13 @@ private:
     bool _unstartedSorted = true;
     bool _hasDead = false;
     int _iterating = 0;  // while above 0, _entries keeps its shape
+    // For each per-frame call (physics step, frame, after frame): the entries, in call order, that were live and
+    // not known to leave the call to the base when the list was made. Most behaviours sit on screens that are off
+    // or leave every per-frame call alone, and a frame used to look at each of them three times. Made again after
+    // an entry joined or left, a behaviour went live or stopped, or one was seen to leave its call alone.
+    std::array<std::vector<Entry>, 3> _callLists;
+    bool _callListsStale = true;
+    uint64_t _liveChanges = 0;  // behaviours that went live or stopped, counted
     int _busy = 0;
     std::vector<DestroyRequest> _destroyQueue;
 };
