@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/data/DataCache.h"
 #include "core/engine/MainThreadExecutor.h"
 #include "game/race/economy/ClockSettings.h"
 #include "game/race/flow/GameController.h"
 #include "platform/content/ContentLibrary.h"
 
 namespace app {
+
+using Orvane::Services::DevTools::Cache::DataCache;
 
 GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile profile, const PlayOptions& options) {
     if (!profile.timeZone.empty()) settings.timeZone = profile.timeZone;
@@ -23,6 +26,7 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
     ClockSettings::Current().DateHeaderOverride = options.clockHeader;
     platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
     // Before anything is stored: what the file holds. The store commits at each frame's end, ahead of this hook.
+    _stageReadAt = DataCache::Changes();
     _savedStage = GameController::ReadCachedStage();
     _savedStageHook = host.AddFrameEndHook([this] { NoteSavedStage(); }, "saved stage");
     if (options.stage) {
@@ -41,7 +45,11 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
 }
 
 void GameRun::NoteSavedStage() {
-    if (!_runtime->Store().HasPendingChanges()) _savedStage = GameController::ReadCachedStage();
+    // Read again only after the cache changed: a read builds the store key and looks it up, every frame.
+    const uint64_t changes = DataCache::Changes();
+    if (changes == _stageReadAt || _runtime->Store().HasPendingChanges()) return;
+    _stageReadAt = changes;
+    _savedStage = GameController::ReadCachedStage();
 }
 
 bool GameRun::Save() {

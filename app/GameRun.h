@@ -5,6 +5,7 @@
 // scene to the "Game" scene), or the scene `--scene` names, and the main-thread executor. Torn down in the reverse
 // order.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<platform::SimulatedChannelLayer> _channel;
     std::optional<platform::JavaBridge::ScopedCurrent> _installed;
     int _savedStage = 0;
+    uint64_t _stageReadAt = 0;  // DataCache::Changes() at the last read of the saved stage
     platform::Host::HookId _savedStageHook{};
 };
 

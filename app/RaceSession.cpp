@@ -15,6 +15,7 @@
 #include "channel/features/HongbaoWin.h"
 #include "channel/features/TixianWin.h"
 #include "channel/features/YuanText.h"
+#include "core/data/DataCache.h"
 #include "game/race/director/FinishLineBehaviour.h"
 #include "game/race/director/PlayerController.h"
 #include "game/race/economy/CoinsController.h"
@@ -35,6 +36,8 @@
 
 namespace app {
 namespace {
+
+using Orvane::Services::DevTools::Cache::DataCache;
 
 // How long the menu shows before the autopilot starts a race, and the end screen before it presses on.
 constexpr double kMenuPause = 0.5;
@@ -100,6 +103,7 @@ std::string_view StateName(PlayerState state) {
 RaceSession::RaceSession(platform::Host& host, const PlayOptions& options, std::FILE* out,
                          const platform::InputScript* script, ErrorWatch* errors)
     : _host(host), _options(options), _out(out), _scripted(script != nullptr), _errors(errors) {
+    _cacheChanges = DataCache::Changes();
     _savedStage = GameController::ReadCachedStage();
     _started = _host.UnscaledTime();
     _scene = _host.Scenes().ActiveScene().Name();
@@ -237,6 +241,7 @@ void RaceSession::Watch() {
         _inGame = true;
         ++_racesStarted;
         _ranks.clear();
+        _order.clear();
         _place = 0;
         _finished.clear();
         // The track is built before its race starts: its finish lines are found once a race.
@@ -278,9 +283,13 @@ void RaceSession::Watch() {
     const bool menu = _screens->IsMenuActive();
     if (menu && !_menuReported) Report("menu: " + _screens->ShownMenuStage());
     _menuReported = menu;
-    if (const int stage = GameController::ReadCachedStage(); stage != _savedStage) {
-        _savedStage = stage;
-        Report(fmt::format("stage saved: {}", stage));
+    // The saved stage is read again only after the cache changed: a read builds the store key and looks it up.
+    if (const uint64_t changes = DataCache::Changes(); changes != _cacheChanges) {
+        _cacheChanges = changes;
+        if (const int stage = GameController::ReadCachedStage(); stage != _savedStage) {
+            _savedStage = stage;
+            Report(fmt::format("stage saved: {}", stage));
+        }
     }
 }
 
@@ -300,19 +309,34 @@ void RaceSession::WatchRunners() {
 void RaceSession::WatchPlace() {
     const PlayerController* director = _director.Get();
     if (!director) return;
-    std::string ranks;
     int place = 0;
     int count = 0;
-    for (const auto& runner : director->GetPlayerOrder()) {
+    bool reordered = false;
+    for (const auto& found : director->GetPlayerOrder()) {
+        const PlayerBehaviour* runner = found.Get();
         if (!runner) continue;
         ++count;
-        if (runner.Get() == director->GetCurPlayerBehaviour()) place = count;
-        if (!ranks.empty()) ranks += ' ';
-        ranks += runner->Object().Name();
+        if (runner == director->GetCurPlayerBehaviour()) place = count;
+        const size_t at = static_cast<size_t>(count - 1);
+        if (at < _order.size() && _order[at] == runner) continue;
+        _order.resize(at);
+        _order.push_back(runner);
+        reordered = true;
     }
-    if (_options.trace && !ranks.empty() && ranks != _ranks) {
-        _ranks = ranks;
-        Report("ranks: " + ranks);
+    if (_order.size() != static_cast<size_t>(count)) {
+        _order.resize(static_cast<size_t>(count));
+        reordered = true;
+    }
+    if (_options.trace && reordered) {
+        std::string ranks;
+        for (const PlayerBehaviour* runner : _order) {
+            if (!ranks.empty()) ranks += ' ';
+            ranks += runner->Object().Name();
+        }
+        if (!ranks.empty() && ranks != _ranks) {
+            _ranks = ranks;
+            Report("ranks: " + ranks);
+        }
     }
     if (place != 0 && place != _place) {
         _place = place;

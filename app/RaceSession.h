@@ -20,6 +20,7 @@
 // An error the game logs (an exception out of a component among them) fails the run at the end of its frame: a game
 // that cannot build its track or start its race would otherwise wait for the time limit.
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -126,7 +127,9 @@ private:
     int _racesStarted = 0;
     int _racesEnded = 0;
     int _savedStage = 0;
+    uint64_t _cacheChanges = 0;  // DataCache::Changes() when the saved stage was last read
     std::string _ranks;
+    std::vector<const PlayerBehaviour*> _order;  // the runners _ranks names, so that the text is made on a change
     double _raceStart = 0;
     int _place = 0;
     int _timeOuts = 0;

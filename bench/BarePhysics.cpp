@@ -42,9 +42,11 @@ struct Motion {
     btVector3 angular;
 };
 
+// A step's moves (the objects whose pose or velocity changed since the step before) and rays, as the ends of its
+// runs in the recording's flat lists: the recorder runs inside the timed race, so it allocates as little as it can.
 struct RecordedStep {
-    std::vector<Motion> moves;  // the objects whose pose or velocity changed since the step before
-    std::vector<RecordedRay> rays;
+    size_t movesEnd = 0;
+    size_t raysEnd = 0;
 };
 
 struct RecordedObject {
@@ -67,7 +69,8 @@ struct RecordedObject {
 struct Recording {
     std::vector<RecordedObject> objects;
     std::vector<RecordedStep> steps;
-    size_t rays = 0;
+    std::vector<Motion> moves;
+    std::vector<RecordedRay> rays;
 };
 
 int LayersOf(const btCollisionObject& object) {
@@ -131,6 +134,10 @@ std::unique_ptr<btCollisionShape> Copy(const btCollisionShape& shape,
 class Recorder {
 public:
     Recorder(platform::Host& host, Recording& recording) : _host(host), _recording(recording) {
+        // Room for a long race, its pages touched now, before the race's time runs.
+        Prepare(_recording.steps, 1 << 12);
+        Prepare(_recording.moves, 1 << 15);
+        Prepare(_recording.rays, 1 << 17);
         _stepHook = host.AddHook(
             platform::FramePhase::PhysicsStep, [this] { OnStep(); }, "bare physics recorder");
         platform::PhysicsWorld::Current().SetRayObserver(
@@ -147,6 +154,12 @@ public:
     double RaceSeconds() const { return _raceSeconds; }
 
 private:
+    template <class T>
+    static void Prepare(std::vector<T>& list, size_t count) {
+        list.resize(count);
+        list.clear();
+    }
+
     void OnStep() {
         const GameController* game = GameController::Instance();
         const bool racing = game && game->IsInGame();
@@ -156,7 +169,8 @@ private:
         if (!_racing || _raceSeconds > 0) return;
         platform::BulletScene& scene = platform::PhysicsWorld::Current().Bullet();
         if (_recording.objects.empty()) Capture(scene);
-        RecordedStep& step = _recording.steps.emplace_back();
+        // The step before ends where this one begins.
+        _recording.steps.push_back({_recording.moves.size(), _recording.rays.size()});
         for (size_t i = 0; i < _tracked.size(); ++i) {
             const btCollisionObject& object = *_tracked[i];
             const btRigidBody* body = btRigidBody::upcast(&object);
@@ -165,7 +179,8 @@ private:
             Motion& last = _last[i];
             if (motion.pose == last.pose && motion.linear == last.linear && motion.angular == last.angular) continue;
             last = motion;
-            step.moves.push_back(motion);
+            _recording.moves.push_back(motion);
+            _recording.steps.back().movesEnd = _recording.moves.size();
         }
     }
 
@@ -203,9 +218,9 @@ private:
     void Ray(const platform::Ray& ray, float maxDistance, uint32_t mask) {
         const float length = std::min(maxDistance, 1e6f);
         const glm::vec3 to = ray.origin + glm::normalize(ray.direction) * length;
-        _recording.steps.back().rays.push_back(
+        _recording.rays.push_back(
             {btVector3(ray.origin.x, ray.origin.y, ray.origin.z), btVector3(to.x, to.y, to.z), static_cast<int>(mask)});
-        ++_recording.rays;
+        _recording.steps.back().raysEnd = _recording.rays.size();
     }
 
     platform::Host& _host;
@@ -264,18 +279,22 @@ double Replay(const Recording& recording) {
     size_t hits = 0;
     int sinceBalance = 0;
     const auto begun = std::chrono::steady_clock::now();
+    size_t move = 0;
+    size_t cast = 0;
     for (const RecordedStep& step : recording.steps) {
-        for (const Motion& move : step.moves) {
-            btCollisionObject& object = *objects[move.object];
-            object.setWorldTransform(move.pose);
+        for (; move < step.movesEnd; ++move) {
+            const Motion& motion = recording.moves[move];
+            btCollisionObject& object = *objects[motion.object];
+            object.setWorldTransform(motion.pose);
             if (btRigidBody* body = btRigidBody::upcast(&object); body && !body->isStaticOrKinematicObject()) {
-                body->setLinearVelocity(move.linear);
-                body->setAngularVelocity(move.angular);
+                body->setLinearVelocity(motion.linear);
+                body->setAngularVelocity(motion.angular);
             } else {
                 world.updateSingleAabb(&object);
             }
         }
-        for (const RecordedRay& ray : step.rays) {
+        for (; cast < step.raysEnd; ++cast) {
+            const RecordedRay& ray = recording.rays[cast];
             btCollisionWorld::ClosestRayResultCallback closest(ray.from, ray.to);
             closest.m_collisionFilterGroup = -1;
             closest.m_collisionFilterMask = ray.mask;
@@ -330,7 +349,7 @@ void BM_RaceAgainstBarePhysics(benchmark::State& state, int stage, app::PlayOpti
         virtualSeconds += static_cast<double>(recording.steps.size()) * 0.02;
         bare += replay;
         steps += static_cast<double>(recording.steps.size());
-        rays += static_cast<double>(recording.rays);
+        rays += static_cast<double>(recording.rays.size());
         objects = static_cast<double>(recording.objects.size());
         moving = 0;
         for (const RecordedObject& object : recording.objects) moving += object.dynamic ? 1 : 0;

@@ -30,6 +30,7 @@ struct CacheState {
     // The key lists by their own store key ("key_for_keys", "STAGE_key_for_keys"), each read on first use.
     std::unordered_map<std::string, Libs::JSON::JSONArrayPtr> keyLists;
     bool initialized = false;
+    uint64_t changes = 0;
 };
 
 // A new run starts from an empty memory layer, as a new process would; lock held.
@@ -187,6 +188,7 @@ void DataCache::CacheEntry(const std::string& key, JSONNodePtr data, int64_t tim
         CheckIfInitialized();
         Synced().entries[storeKey] =
             std::make_shared<CachedData>(std::move(data), Lifetime(time, timeUnit), GetTimeStamp());
+        ++Synced().changes;
     }
     ExecuteOnMainThread([key, storeKey, listKey, keepOnLogout] {
         std::lock_guard lock(Mutex());
@@ -309,6 +311,7 @@ void DataCache::RemoveOne(const std::string& key, Environment environment) {
         CacheState& state = Synced();
         listChanged = RemoveLast(*KeyList(state, listKey), key);
         state.entries.erase(storeKey);
+        ++state.changes;
     }
     ExecuteOnMainThread([storeKey, listKey, listChanged] {
         std::lock_guard lock(Mutex());
@@ -343,6 +346,12 @@ void DataCache::RemoveAll(Environment environment) {
 void DataCache::ClearLists() {
     std::lock_guard lock(Mutex());
     Synced().entries.clear();
+    ++Synced().changes;
+}
+
+uint64_t DataCache::Changes() {
+    std::lock_guard lock(Mutex());
+    return Synced().changes;
 }
 
 }  // namespace Orvane::Services::DevTools::Cache

@@ -169,6 +169,9 @@ public:
     static void RemoveAll(Environment environment = {});
     // Empties the memory layer; the store is untouched.
     static void ClearLists();
+    // Counts the writes, removals and clears of the memory layer in this run: a reader that polls a key which
+    // never expires need read it again only after this moved.
+    static uint64_t Changes();
     // Loads the key list of the current environment (once per run).
     static void Initialize();
     static void CheckIfInitialized();

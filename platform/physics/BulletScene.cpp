@@ -116,29 +116,6 @@ void EraseValue(std::vector<T*>& list, const T* value) {
 
 }  // namespace
 
-bool TransformChain::Matches(const SceneObject& object) const {
-    const SceneObject* link = &object;
-    for (const Link& expected : _links) {
-        if (!link) return false;
-        const Transform& transform = link->GetTransform();
-        if (link->Parent() != expected.parent || transform.LocalPosition() != expected.position ||
-            transform.LocalRotation() != expected.rotation || transform.LocalScale() != expected.scale) {
-            return false;
-        }
-        link = link->Parent();
-    }
-    return link == nullptr && !_links.empty();
-}
-
-void TransformChain::Capture(const SceneObject& object) {
-    _links.clear();
-    for (const SceneObject* link = &object; link; link = link->Parent()) {
-        const Transform& transform = link->GetTransform();
-        _links.push_back(
-            {link->Parent(), transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()});
-    }
-}
-
 BulletScene::BulletScene() {
     // Process-wide Bullet hooks; every world installs the same ones.
     gCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -349,7 +326,7 @@ void BulletScene::Build(ColliderRecord& record) {
         standalone->setUserPointer(&record.tag);
         record.object = std::move(standalone);
         record.matrix = matrix;
-        record.chain.Capture(object);
+        record.worldVersion = object.GetTransform().WorldVersion();
         record.pose = placement.pose;
         _world->addCollisionObject(record.object.get());
         ++_proxyEpoch;
@@ -443,7 +420,7 @@ bool BulletScene::PlaceStandalone(ColliderRecord& record, const glm::mat4& matri
         return false;
     }
     record.matrix = matrix;
-    record.chain.Capture(record.collider->Object());
+    record.worldVersion = record.collider->Object().GetTransform().WorldVersion();
     record.pose = placement.pose;
     record.object->setWorldTransform(ToBullet(placement.pose));
     _world->updateSingleAabb(record.object.get());
@@ -480,10 +457,11 @@ void BulletScene::SyncAll() {
     for (auto& record : _colliders) {
         if (!record->object) continue;
         const SceneObject& object = record->collider->Object();
-        if (!record->chain.Matches(object)) {
-            const glm::mat4 matrix = object.GetTransform().LocalToWorldMatrix();
+        const Transform& transform = object.GetTransform();
+        if (transform.WorldVersion() != record->worldVersion) {
+            const glm::mat4 matrix = transform.LocalToWorldMatrix();
             if (matrix == record->matrix) {
-                record->chain.Capture(object);
+                record->worldVersion = transform.WorldVersion();
             } else if (!PlaceStandalone(*record, matrix)) {
                 continue;
             }

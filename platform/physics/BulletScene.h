@@ -35,23 +35,6 @@ struct ObjectTag {
     BodyRecord* body = nullptr;          // a body's compound
 };
 
-// The local values an object's world matrix was made from, link by link up to the root. While they all read the
-// same, so does the matrix: a still collider is checked without working its matrix out.
-class TransformChain {
-public:
-    bool Matches(const SceneObject& object) const;
-    void Capture(const SceneObject& object);
-
-private:
-    struct Link {
-        const SceneObject* parent;
-        glm::vec3 position;
-        glm::quat rotation;
-        glm::vec3 scale;
-    };
-    std::vector<Link> _links;
-};
-
 struct ColliderRecord {
     Collider* collider = nullptr;
     BulletScene* scene = nullptr;
@@ -59,15 +42,15 @@ struct ColliderRecord {
     uint64_t serial = 0;
     BodyRecord* owner = nullptr;  // the body it moves with, as built
     bool built = false;
-    bool changed = false;    // rebuild at the next flush
-    bool trigger = false;    // as built
-    int layer = 0;           // as built
-    ShapeSize size;          // as built
-    glm::mat4 matrix{0.0f};  // standing alone: the object's world matrix when last placed
-    TransformChain chain;    // standing alone: what that matrix was made from
-    Pose pose;               // standing alone: the world pose
-    Pose local;              // in a compound: the pose in the body's frame
-    int childIndex = -1;     // in a compound: the child's index
+    bool changed = false;       // rebuild at the next flush
+    bool trigger = false;       // as built
+    int layer = 0;              // as built
+    ShapeSize size;             // as built
+    glm::mat4 matrix{0.0f};     // standing alone: the object's world matrix when last placed
+    uint64_t worldVersion = 0;  // standing alone: the transform's WorldVersion() that matrix was read at
+    Pose pose;                  // standing alone: the world pose
+    Pose local;                 // in a compound: the pose in the body's frame
+    int childIndex = -1;        // in a compound: the child's index
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // standing alone
     ObjectTag tag;

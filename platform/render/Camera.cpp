@@ -1,6 +1,8 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 
 #include "platform/device/Device.h"
 #include "platform/loop/Time.h"
@@ -93,12 +95,14 @@ void Camera::RenderNow(bool automatic) {
     record.orthographicSize = _orthographicSize;
     record.nearClipPlane = _nearClipPlane;
     record.farClipPlane = _farClipPlane;
-    for (Renderer* renderer : Object().Manager().FindObjectsOfType<Renderer>()) {
+    SeenList seen;
+    for (Renderer* renderer : Renderer::AllOf(Object().Manager())) {
         if (!renderer->IsEnabled()) continue;
-        int layer = renderer->Object().Layer();
-        if ((_cullingMask & (1u << layer)) == 0) continue;
-        record.drawn.push_back(
-            {Ref<Renderer>(renderer), renderer->Name(), layer, renderer->SharedMaterials(), renderer->PropertyBlock()});
+        const SceneObject& object = renderer->Object();
+        const int layer = object.Layer();
+        if ((_cullingMask & (1u << layer)) == 0 || !object.IsActiveInHierarchy() || renderer->IsDestroyPending())
+            continue;
+        seen.push_back({Ref<Renderer>(renderer), layer});
     }
     if (_target) {
         if (_clearFlags == CameraClearFlags::SolidColor || _clearFlags == CameraClearFlags::Skybox)
@@ -107,8 +111,53 @@ void Camera::RenderNow(bool automatic) {
             _target->NoteDraw();
     }
     _renders.push_back(std::move(record));
-    if (_renders.size() > kKeptRenders) _renders.pop_front();
+    _seen.emplace_back(std::move(seen));
+    if (_renders.size() > kKeptRenders) {
+        _renders.pop_front();
+        _seen.pop_front();
+    }
     ++_renderCount;
+}
+
+const std::deque<CameraRender>& Camera::Renders() const {
+    Complete(0);
+    return _renders;
+}
+
+const CameraRender* Camera::LastRender() const {
+    if (_renders.empty()) return nullptr;
+    Complete(_renders.size() - 1);
+    return &_renders.back();
+}
+
+void Camera::Complete(size_t first) const {
+    if (std::none_of(_seen.begin() + static_cast<std::ptrdiff_t>(first), _seen.end(),
+                     [](const std::optional<SeenList>& seen) { return seen.has_value(); }))
+        return;
+    // Scene order now; a renderer that the walk no longer finds (its destruction is pending) goes last.
+    std::unordered_map<const Renderer*, size_t> place;
+    for (Renderer* renderer : Object().Manager().FindObjectsOfType<Renderer>(true))
+        place.emplace(renderer, place.size());
+    auto placeOf = [&](const Renderer* renderer) {
+        auto found = place.find(renderer);
+        return found == place.end() ? place.size() : found->second;
+    };
+    for (size_t i = first; i < _seen.size(); ++i) {
+        if (!_seen[i]) continue;
+        SeenList& seen = *_seen[i];
+        std::erase_if(seen, [](const Seen& one) { return !one.renderer; });
+        std::stable_sort(seen.begin(), seen.end(), [&](const Seen& a, const Seen& b) {
+            return placeOf(a.renderer.Get()) < placeOf(b.renderer.Get());
+        });
+        std::vector<DrawnRenderer>& drawn = _renders[i].drawn;
+        drawn.reserve(seen.size());
+        for (const Seen& one : seen) {
+            const Renderer& renderer = *one.renderer;
+            drawn.push_back(
+                {one.renderer, renderer.Name(), one.layer, renderer.SharedMaterials(), renderer.PropertyBlock()});
+        }
+        _seen[i].reset();
+    }
 }
 
 void Camera::OnEnable() {

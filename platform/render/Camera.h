@@ -6,10 +6,14 @@
 // to the background colour (solid colour and skybox flags; the skybox is not modelled). Besides the renders code
 // asks for, every enabled camera renders once a frame after every behaviour's OnAfterFrame, cameras in depth order
 // (then creation order). The last kKeptRenders records are kept.
+// A render notes only which renderers it drew and on what layer: a record gets their names, materials and property
+// blocks, and its scene order, when it is first read, since the records of nearly every frame are never read (a
+// renderer destroyed by then is left out).
 
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -22,6 +26,7 @@ namespace platform {
 
 template <class T>
 class TypeBuilder;
+class Renderer;
 
 class Camera : public Behaviour {
 public:
@@ -75,9 +80,9 @@ public:
 
     // Renders now, enabled or not, as the engine allows.
     void Render();
-    const std::deque<CameraRender>& Renders() const { return _renders; }
+    const std::deque<CameraRender>& Renders() const;
     // Null before the first render.
-    const CameraRender* LastRender() const { return _renders.empty() ? nullptr : &_renders.back(); }
+    const CameraRender* LastRender() const;
     // Renders over the camera's life.
     int64_t RenderCount() const { return _renderCount; }
 
@@ -87,8 +92,16 @@ protected:
     void OnAfterFrame() override;
 
 private:
+    struct Seen {
+        Ref<Renderer> renderer;
+        int layer;
+    };
+    using SeenList = std::vector<Seen>;
+
     void RenderNow(bool automatic);
     void Unlist();
+    // Fills in the drawn renderers of the records from `first` on that have not been read yet.
+    void Complete(size_t first) const;
 
     uint32_t _cullingMask = kEverything;
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
@@ -101,7 +114,8 @@ private:
     float _depth = 0;
     std::shared_ptr<RenderTexture> _target;
 
-    std::deque<CameraRender> _renders;
+    mutable std::deque<CameraRender> _renders;
+    mutable std::deque<std::optional<SeenList>> _seen;  // beside each record: what it drew, until it is read
     int64_t _renderCount = 0;
     int64_t _autoRenderedFrame = 0;  // the frame of its last end-of-frame render
 };

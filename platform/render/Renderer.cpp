@@ -1,12 +1,46 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/reflect/Reflect.h"
 #include "platform/render/RenderFields.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
+
+namespace {
+
+std::unordered_map<const SceneManager*, std::vector<Renderer*>>& Listed() {
+    static std::unordered_map<const SceneManager*, std::vector<Renderer*>> renderers;
+    return renderers;
+}
+
+}  // namespace
+
+Renderer::Renderer() : _scenes(&Object().Manager()) {
+    std::vector<Renderer*>& list = Listed()[_scenes];
+    _listed = list.size();
+    list.push_back(this);
+}
+
+Renderer::~Renderer() {
+    auto found = Listed().find(_scenes);
+    if (found == Listed().end()) return;
+    std::vector<Renderer*>& list = found->second;
+    list[_listed] = list.back();
+    list[_listed]->_listed = _listed;
+    list.pop_back();
+    // A manager that has no renderer left may be gone, and another may take its address.
+    if (list.empty()) Listed().erase(found);
+}
+
+const std::vector<Renderer*>& Renderer::AllOf(const SceneManager& scenes) {
+    static const std::vector<Renderer*> none;
+    auto found = Listed().find(&scenes);
+    return found == Listed().end() ? none : found->second;
+}
 
 bool Renderer::IsDrawable() const {
     return _enabled && Object().IsActiveInHierarchy() && !IsDestroyPending();

@@ -7,6 +7,7 @@
 // changes every renderer that uses it. Materials() gives this renderer's own copies, made on first asking (named
 // "<name> (Instance)") and kept in the slots from then on, so later calls return the same copies.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 namespace platform {
 
+class SceneManager;
 template <class T>
 class TypeBuilder;
 
@@ -26,6 +28,12 @@ public:
     static void Reflect(TypeBuilder<Renderer>& type);
 
     static constexpr std::string_view kInstanceSuffix = " (Instance)";
+
+    ~Renderer() override;
+
+    // Every renderer on an object of the scene manager's scenes, whatever its state, in no set order: what a camera
+    // looks through instead of walking the scenes.
+    static const std::vector<Renderer*>& AllOf(const SceneManager& scenes);
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
@@ -61,9 +69,11 @@ public:
     const MaterialPropertyBlock& PropertyBlock() const { return _block; }
 
 protected:
-    Renderer() = default;
+    Renderer();
 
 private:
+    const SceneManager* _scenes;  // whose AllOf list holds it
+    size_t _listed = 0;           // its place there; a renderer leaving moves the last one into its place
     std::vector<std::shared_ptr<Material>> _materials;
     std::vector<const Material*> _instances;  // copies this renderer made
     bool _enabled = true;

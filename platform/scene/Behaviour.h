@@ -43,9 +43,10 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnFrame() {}
-    virtual void OnAfterFrame() {}
+    // Left as they are, these tell the lifecycle so, which then stops calling them (see _unused).
+    virtual void OnPhysicsStep() { _unused |= kUnusedPhysicsStep; }
+    virtual void OnFrame() { _unused |= kUnusedFrame; }
+    virtual void OnAfterFrame() { _unused |= kUnusedAfterFrame; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*hasFocus*/) {}
@@ -64,6 +65,10 @@ private:
         Created,
     };
 
+    static constexpr unsigned char kUnusedPhysicsStep = 1;
+    static constexpr unsigned char kUnusedFrame = 2;
+    static constexpr unsigned char kUnusedAfterFrame = 4;
+
     std::string RoutineOwnerName() const override;
     bool CanStartRoutines() const override;
 
@@ -74,6 +79,9 @@ private:
     // Its OnStart came due while it was not live: it waits out of the start queue until it goes live.
     bool _startWaits = false;
     int _executionOrder = 0;
+    // The per-frame calls its type leaves to this base, which does nothing: most behaviours use none of them, and
+    // calling each of them three times a frame was a good part of a frame's fixed cost.
+    unsigned char _unused = 0;
 };
 
 }  // namespace platform

@@ -143,6 +143,7 @@ void Lifecycle::Process(const std::vector<Ref<Behaviour>>& behaviours) {
         }
         if (!behaviour->_live && ShouldBeLive(*behaviour)) {
             behaviour->_live = true;
+            NoteLiveChange();
             if (behaviour->_startWaits) {
                 behaviour->_startWaits = false;
                 _unstarted.push_back(MakeEntry(*behaviour));
@@ -156,6 +157,7 @@ void Lifecycle::Process(const std::vector<Ref<Behaviour>>& behaviours) {
 void Lifecycle::Disable(Behaviour& behaviour) {
     if (!behaviour._live) return;
     behaviour._live = false;
+    NoteLiveChange();
     Ref<Behaviour> ref(behaviour);
     Call(behaviour, [&behaviour] { behaviour.OnDisable(); });
     // OnDisable may have enabled it again; its new routines stay then.
@@ -176,12 +178,14 @@ void Lifecycle::MergePending() {
     _entries.insert(_entries.end(), std::make_move_iterator(_pending.begin()), std::make_move_iterator(_pending.end()));
     _pending.clear();
     std::inplace_merge(_entries.begin(), _entries.begin() + middle, _entries.end(), RunsBefore);
+    _callListsStale = true;
 }
 
 void Lifecycle::Compact() {
     if (_iterating > 0 || !_hasDead) return;
     _hasDead = false;
     std::erase_if(_entries, [](const Entry& entry) { return !entry.behaviour; });
+    _callListsStale = true;
 }
 
 void Lifecycle::RunStarts() {
@@ -205,46 +209,103 @@ void Lifecycle::RunStarts() {
 }
 
 template <class F>
-void Lifecycle::RunOnLive(bool startedOnly, F&& call) {
-    MergePending();
-    ++_iterating;
-    const size_t count = _entries.size();
-    for (size_t i = 0; i < count; ++i) {
+void Lifecycle::RunEntries(size_t first, size_t count, bool startedOnly, unsigned char phase, F&& call) {
+    for (size_t i = first; i < count; ++i) {
         const Entry& entry = _entries[i];
         Behaviour* behaviour = entry.behaviour.Get();
         if (!behaviour) {
             _hasDead = true;
             continue;
         }
-        if (!behaviour->_live || (startedOnly && !behaviour->_started)) continue;
+        if (!behaviour->_live || (startedOnly && !behaviour->_started) || (behaviour->_unused & phase) != 0) continue;
         Guard(entry.behaviour, [&] { call(*behaviour); });
+    }
+}
+
+template <class F>
+void Lifecycle::RunOnLive(bool startedOnly, unsigned char phase, F&& call) {
+    MergePending();
+    ++_iterating;
+    RunEntries(0, _entries.size(), startedOnly, phase, call);
+    --_iterating;
+    Compact();
+}
+
+void Lifecycle::MakeCallLists() {
+    constexpr unsigned char kPhases[] = {Behaviour::kUnusedPhysicsStep, Behaviour::kUnusedFrame,
+                                         Behaviour::kUnusedAfterFrame};
+    for (std::vector<Entry>& list : _callLists) list.clear();
+    for (const Entry& entry : _entries) {
+        const Behaviour* behaviour = entry.behaviour.Get();
+        if (!behaviour) {
+            _hasDead = true;
+            continue;
+        }
+        if (!behaviour->_live) continue;
+        for (size_t i = 0; i < _callLists.size(); ++i) {
+            if ((behaviour->_unused & kPhases[i]) == 0) _callLists[i].push_back(entry);
+        }
+    }
+    _callListsStale = false;
+}
+
+template <class F>
+void Lifecycle::RunPhase(size_t list, unsigned char phase, F&& call) {
+    MergePending();
+    // Inside another pass the lists must keep still: that pass walks the entries themselves.
+    if (_iterating > 0) {
+        RunOnLive(true, phase, call);
+        return;
+    }
+    if (_callListsStale) MakeCallLists();
+    ++_iterating;
+    const std::vector<Entry>& entries = _callLists[list];
+    const uint64_t liveChanges = _liveChanges;
+    for (const Entry& entry : entries) {
+        if (Behaviour* behaviour = entry.behaviour.Get()) {
+            if (behaviour->_live && behaviour->_started && (behaviour->_unused & phase) == 0) {
+                Guard(entry.behaviour, [&] { call(*behaviour); });
+                if (const Behaviour* alive = entry.behaviour.Get(); alive && (alive->_unused & phase) != 0) {
+                    _callListsStale = true;
+                }
+            }
+        } else {
+            _hasDead = true;
+        }
+        if (_liveChanges != liveChanges) {
+            // A behaviour went live or stopped during the call: the rest of the pass goes over every entry after
+            // this one, as they stand now, so that one woken by an earlier call still gets this pass's call.
+            const auto next = std::upper_bound(_entries.begin(), _entries.end(), entry, RunsBefore);
+            RunEntries(static_cast<size_t>(next - _entries.begin()), _entries.size(), true, phase, call);
+            break;
+        }
     }
     --_iterating;
     Compact();
 }
 
 void Lifecycle::RunPhysicsStep() {
-    RunOnLive(true, [](Behaviour& behaviour) { behaviour.OnPhysicsStep(); });
+    RunPhase(0, Behaviour::kUnusedPhysicsStep, [](Behaviour& behaviour) { behaviour.OnPhysicsStep(); });
 }
 
 void Lifecycle::RunFrame() {
-    RunOnLive(true, [](Behaviour& behaviour) { behaviour.OnFrame(); });
+    RunPhase(1, Behaviour::kUnusedFrame, [](Behaviour& behaviour) { behaviour.OnFrame(); });
 }
 
 void Lifecycle::RunAfterFrame() {
-    RunOnLive(true, [](Behaviour& behaviour) { behaviour.OnAfterFrame(); });
+    RunPhase(2, Behaviour::kUnusedAfterFrame, [](Behaviour& behaviour) { behaviour.OnAfterFrame(); });
 }
 
 void Lifecycle::SendFocus(bool hasFocus) {
-    RunOnLive(false, [hasFocus](Behaviour& behaviour) { behaviour.OnFocus(hasFocus); });
+    RunOnLive(false, 0, [hasFocus](Behaviour& behaviour) { behaviour.OnFocus(hasFocus); });
 }
 
 void Lifecycle::SendPause(bool paused) {
-    RunOnLive(false, [paused](Behaviour& behaviour) { behaviour.OnPause(paused); });
+    RunOnLive(false, 0, [paused](Behaviour& behaviour) { behaviour.OnPause(paused); });
 }
 
 void Lifecycle::SendQuit() {
-    RunOnLive(false, [](Behaviour& behaviour) { behaviour.OnQuit(); });
+    RunOnLive(false, 0, [](Behaviour& behaviour) { behaviour.OnQuit(); });
 }
 
 void Lifecycle::SendTriggerEnter(Behaviour& behaviour, Collider& other) {
@@ -296,6 +357,7 @@ void Lifecycle::MarkDestroying(SceneObject& object, std::vector<Ref<Behaviour>>&
 void Lifecycle::DestroyNow(SceneObject& object) {
     if (object._destroying) return;
     ++_busy;
+    _hasDead = true;  // behaviours that no pass looks at (off, or leaving every call alone) go from the entries too
     Ref<SceneObject> ref(object);
     std::vector<Ref<Behaviour>> behaviours;
     MarkDestroying(object, behaviours);
@@ -319,6 +381,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 void Lifecycle::DestroyNow(Component& component) {
     if (component.IsBeingDestroyed()) return;
     ++_busy;
+    _hasDead = true;
     component._destroying = true;
     Ref<Component> ref(component);
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {

@@ -5,6 +5,8 @@
 // first, components in order), then OnDestroy on every created one in the same order, then frees the subtree, at
 // which point every Ref to it reads empty.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,9 @@ public:
     Lifecycle& operator=(const Lifecycle&) = delete;
 
     uint64_t NextSequence() { return ++_sequence; }
+    // The newest component's sequence: it moves whenever a component is added, so a lookup that found nothing need
+    // not look again while it stands.
+    uint64_t LastSequence() const { return _sequence; }
 
     // While a batch is open, behaviours that come alive wait; closing the outermost batch runs their OnCreate and
     // OnEnable in (execution order, creation order). See CreationBatch.
@@ -77,8 +82,20 @@ private:
     static void Guard(const Ref<Behaviour>& behaviour, F&& call);
     template <class F>
     void Call(Behaviour& behaviour, F&& call);
+    // `phase` is the Behaviour::kUnused bit of the call, 0 for calls that every live behaviour gets.
     template <class F>
-    void RunOnLive(bool startedOnly, F&& call);
+    void RunOnLive(bool startedOnly, unsigned char phase, F&& call);
+    // The same over _entries from `first` on (to the end as it stood when the pass began: `count`).
+    template <class F>
+    void RunEntries(size_t first, size_t count, bool startedOnly, unsigned char phase, F&& call);
+    // A per-frame call (started behaviours only) through its call list.
+    template <class F>
+    void RunPhase(size_t list, unsigned char phase, F&& call);
+    void MakeCallLists();
+    void NoteLiveChange() {
+        ++_liveChanges;
+        _callListsStale = true;
+    }
     static void Report(const Ref<Behaviour>& behaviour, std::string_view what);
     static bool CanCreate(const Behaviour& behaviour);
     static bool ShouldBeLive(const Behaviour& behaviour);
@@ -104,6 +121,13 @@ private:
     bool _unstartedSorted = true;
     bool _hasDead = false;
     int _iterating = 0;  // while above 0, _entries keeps its shape
+    // For each per-frame call (physics step, frame, after frame): the entries, in call order, that were live and
+    // not known to leave the call to the base when the list was made. Most behaviours sit on screens that are off
+    // or leave every per-frame call alone, and a frame used to look at each of them three times. Made again after
+    // an entry joined or left, a behaviour went live or stopped, or one was seen to leave its call alone.
+    std::array<std::vector<Entry>, 3> _callLists;
+    bool _callListsStale = true;
+    uint64_t _liveChanges = 0;  // behaviours that went live or stopped, counted
     int _busy = 0;
     std::vector<DestroyRequest> _destroyQueue;
 };

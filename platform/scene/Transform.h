@@ -58,6 +58,8 @@ public:
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorldMatrix() const { return Cached().matrix; }
+    // A number that changes whenever the world values may have: while it reads the same, so do they (never 0).
+    uint64_t WorldVersion() const { return Cached().version; }
     glm::mat4 WorldToLocalMatrix() const;
 
     glm::vec3 Forward() const { return Rotation() * Orientation::kForward; }

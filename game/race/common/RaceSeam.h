@@ -15,22 +15,28 @@
 template <class T>
 class RaceSeam {
 public:
-    // Null while the scenes hold none; a missing one is looked for at most once a frame.
+    // Null while the scenes hold none; a missing one is looked for at most once a frame, and only once a component
+    // was added since the last search found nothing.
     T* Get() {
         if (platform::Component* held = _held.Get(); held && !held->IsDestroyPending()) return dynamic_cast<T*>(held);
         platform::Host* host = platform::Host::TryCurrent();
         if (!host) return nullptr;
         const int64_t frame = platform::Time::FrameCount();
-        if (_searched && frame == _searchedFrame) return nullptr;
+        const uint64_t added = host->Scenes().GetLifecycle().LastSequence();
+        if (_searched && (frame == _searchedFrame || (_foundNothing && added == _searchedAdded))) return nullptr;
         _searched = true;
         _searchedFrame = frame;
+        _searchedAdded = added;
         T* found = host->Scenes().FindObjectOfType<T>(true);
         _held = dynamic_cast<platform::Component*>(found);
+        _foundNothing = found == nullptr;
         return found;
     }
 
 private:
     platform::Ref<platform::Component> _held;
     bool _searched = false;
+    bool _foundNothing = false;
     int64_t _searchedFrame = 0;
+    uint64_t _searchedAdded = 0;  // the lifecycle's LastSequence() at the last search
 };

@@ -71,6 +71,24 @@ TEST_F(CameraTest, ARenderListsTheEnabledRenderersOfActiveObjectsOnItsLayers) {
     EXPECT_EQ(_camera->RenderCount(), 3);
 }
 
+// A record is filled in when it is read: still in scene order (not the order the renderers were made in), with the
+// layer it was drawn on, and without a renderer destroyed in between.
+TEST_F(CameraTest, ARecordReadLaterKeepsSceneOrderAndLeavesOutWhatWasDestroyed) {
+    Renderer& wing = Add("Wing", 5);
+    Renderer& glider = Add("Glider", 5);
+    wing.Object().SetParent(&glider.Object());
+    Renderer& doomed = Add("Doomed", 8);
+    _camera->Render();
+    _camera->Render();
+    glider.Object().SetLayer(0);
+    doomed.Object().DestroyImmediate();
+    ASSERT_EQ(_camera->Renders().size(), 2u);
+    for (const CameraRender& render : _camera->Renders()) {
+        EXPECT_EQ(Names(render), (std::vector<std::string>{"Runner", "Coin", "Glider", "Wing"}));
+        EXPECT_EQ(render.drawn[2].layer, 5);
+    }
+}
+
 TEST_F(CameraTest, EnabledCamerasRenderOnceAFrameAndManualRendersStillWorkWhenDisabled) {
     auto& ui = SceneObject::Create("UI Camera").AddComponent<Camera>();
     _host.StepFrames(3);

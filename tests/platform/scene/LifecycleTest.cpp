@@ -161,6 +161,27 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectDisablesAndBackEnables) {
     EXPECT_EQ(Take(calls), (CallList{"a.OnEnable"}));
 }
 
+// The frame's calls go to the behaviours live as each one's turn comes, not as the frame began: one woken by an
+// earlier call gets its call in the same pass, one stopped by an earlier call does not.
+TEST_F(LifecycleTest, ABehaviourWokenOrStoppedByAnEarlierCallIsSeenInTheSamePass) {
+    auto& waker = SceneObject::Create("waker").AddComponent<Recorder>(&calls);
+    auto& sleeper = SceneObject::Create("sleeper").AddComponent<Recorder>(&calls);
+    auto& victim = SceneObject::Create("victim").AddComponent<Recorder>(&calls);
+    host.StepFrames(1);
+    sleeper.SetEnabled(false);
+    host.StepFrames(1);
+    Take(calls);
+    waker.inside = [&](const std::string& call) {
+        if (call != "OnFrame") return;
+        sleeper.SetEnabled(true);
+        victim.SetEnabled(false);
+    };
+    host.StepFrames(1);
+    EXPECT_EQ(Take(calls),
+              (CallList{"waker.OnPhysicsStep", "victim.OnPhysicsStep", "waker.OnFrame", "sleeper.OnEnable",
+                        "victim.OnDisable", "sleeper.OnFrame", "waker.OnAfterFrame", "sleeper.OnAfterFrame"}));
+}
+
 TEST_F(LifecycleTest, ACallThatChangesStateSeesTheRulesHold) {
     auto& a = SceneObject::Create("a").AddComponent<Recorder>(&calls);
     Take(calls);
