@@ -188,28 +188,31 @@ platform::Promise<ShopProductPtr> ShopController::Buy(const ShopProductPtr& shop
     if (!shopProduct) return Result::Rejected(platform::MakeError("No product to buy"));
     const std::string productId = shopProduct->ProductId;
     Analytics::TryBuy(productId);
-    const auto fail = [productId, currency](int64_t refund) {
-        return [productId, currency, refund](std::exception_ptr error) {
-            return FailPurchase<ShopProductPtr>(productId, currency, refund, error);
-        };
-    };
+    int64_t cost = 0;
+    try {
+        cost = Cost(*shopProduct, currency, quantity);
+    } catch (...) {
+        return FailPurchase<ShopProductPtr>(productId, currency, 0, std::current_exception());
+    }
     auto reference = shopProduct->GetProductRef();
     reference->Quantity = quantity;
     // The product is looked up and its grant allowed before any money is taken, so nothing is paid for nothing.
-    return GetCatalogue()
-        .Then([reference](const ShopCataloguePtr& catalogue) {
-            return reference->GetShopProduct(false).Then([catalogue, reference](const ShopProductPtr& product) {
-                if (!product) throw std::runtime_error("Unknown shop product " + reference->ProductId.value_or(""));
-                return product->CheckAuthorizedToAddQuantity(reference->Quantity).Then([](bool allowed) {
-                    if (!allowed) throw std::runtime_error(kAlreadyOwned);
-                });
+    return reference->GetShopProduct(false)
+        .Then([reference](const ShopProductPtr& product) {
+            if (!product) throw std::runtime_error("Unknown shop product " + reference->ProductId.value_or(""));
+            return product->CheckAuthorizedToAddQuantity(reference->Quantity).Then([](bool allowed) {
+                if (!allowed) throw std::runtime_error(kAlreadyOwned);
             });
         })
-        .Then([shopProduct, currency, quantity] { return Debit(*shopProduct, currency, quantity); })
+        .Then([currency, cost] { return MoneyController::MockEarning(currency, -cost); })
+        .Then([productId, cost](const Money::WalletView&) {
+            Analytics::Bought(productId);
+            return cost;
+        })
         .Catch([productId, currency](std::exception_ptr error) {
             return FailPurchase<int64_t>(productId, currency, 0, error);
         })
-        .Then([=](int64_t cost) {
+        .Then([=](int64_t) {
             return GetCatalogue()
                 .Then([reference](const ShopCataloguePtr& catalogue) {
                     return catalogue->AddProductQuantity(reference, true, CURRENCY::NONE, false);
@@ -219,7 +222,9 @@ platform::Promise<ShopProductPtr> ShopController::Buy(const ShopProductPtr& shop
                         BUY_ROUTE, "products", BuyParameters(*product, currency, quantity), {}, true, {}, false, true));
                     return product;
                 })
-                .Catch(fail(cost));
+                .Catch([productId, currency, cost](std::exception_ptr error) {
+                    return FailPurchase<ShopProductPtr>(productId, currency, cost, error);
+                });
         });
 }
 

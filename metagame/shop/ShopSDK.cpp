@@ -217,6 +217,10 @@ platform::Promise<ShopSDK::ProductMap> ShopSDK::GetCategoryLevel(const std::stri
                         found->second->AddCompletedLevel(level);
                         return found->second->ExtractLevel(level);
                     });
+                })
+                .Catch([local, level](std::exception_ptr error) -> ProductMap {
+                    if (local) return local->ExtractLevel(level);
+                    std::rethrow_exception(error);
                 });
         });
 }

@@ -20,6 +20,8 @@ using Orvane::Services::MetaGame::Shop::CURRENCY;
 class ShopRun : public backendtest::LoaderRunFixture {
 protected:
     ShopRun() {
+        // The run's start selected the base fixture's record; the shipped one is read instead.
+        Orvane::Services::Backend::ApplicationController::DeselectApplication();
         for (const char* name : {"shop_catalogue.json", "application.json"})
             std::filesystem::copy_file(std::filesystem::path("content") / name, readOnly.Path() / name,
                                        std::filesystem::copy_options::overwrite_existing);
@@ -29,6 +31,18 @@ protected:
         Orvane::Services::Backend::DataLoader::SetPlayerRoutesOpenForTests(false);
         Orvane::Services::MetaGame::Shop::ShopCatalogueService::Register(nullptr);
         Orvane::Services::Backend::ApplicationController::SetShopReset(nullptr);
+    }
+
+    // The shipped application's slug, which the shop's requests carry.
+    static std::string ShopPath(const std::string& route) { return "/skydash" + route; }
+    void AnswerShop(const std::string& route, const std::string& body) {
+        server.On("POST", ShopPath(route),
+                  [reply = backendtest::Reply(200, body)](const backendtest::ReceivedRequest&) { return reply; });
+    }
+    size_t ShopRequestsTo(const std::string& route) const {
+        size_t count = 0;
+        for (const auto& request : server.Requests()) count += request.path == ShopPath(route) ? 1 : 0;
+        return count;
     }
 
     // The value of a promise that must resolve; a test failure otherwise.
