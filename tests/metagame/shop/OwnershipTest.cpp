@@ -8,6 +8,7 @@
 
 #include "core/data/DataCache.h"
 #include "metagame/shop/ShopCatalogue.h"
+#include "platform/log/Log.h"
 #include "tests/metagame/shop/ShopSupport.h"
 
 namespace {
@@ -134,8 +135,13 @@ TEST_F(Ownership, CatalogueFormsLookUpSaveAndAnswerNoneForAGrantPaidInMoney) {
     EXPECT_EQ(Value(catalogue->AddProductQuantity(reference, true, CURRENCY::COINS, true)), Product("boards", "oak"));
     EXPECT_EQ((*DataCache::GetJSONObject(ShopCatalogue::CACHE_KEY))["boards"]["products"][1]["quantity"].AsInt(), 1)
         << "saved when asked";
-    EXPECT_EQ(Value(catalogue->AddProductQuantity(reference, false, CURRENCY::COINS, true)), nullptr)
-        << "a duplicate paid in money";
+    {
+        backendtest::AllLogTags tags;
+        platform::LogCapture log;
+        EXPECT_EQ(Value(catalogue->AddProductQuantity(reference, false, CURRENCY::COINS, true)), nullptr)
+            << "a duplicate paid in money";
+        EXPECT_TRUE(log.Contains("Offer financial compensation of 50 COINS for shopProduct : Oak"));
+    }
     EXPECT_EQ(Value(catalogue->AddProductQuantity(reference, false, CURRENCY::NONE, true)), Product("boards", "oak"))
         << "a duplicate refused with NONE answers the unchanged product";
     EXPECT_EQ(Balance(CURRENCY::COINS), 50);
