@@ -31,14 +31,6 @@ protected:
                R"("assets":{"skin":{"assetbundle":")" +
                address + R"("}}}}})";
     }
-    // The last request to that route.
-    backendtest::ReceivedRequest SentTo(const std::string& route) {
-        const auto requests = server.Requests();
-        for (auto request = requests.rbegin(); request != requests.rend(); ++request)
-            if (request->path == ShopPath(route)) return *request;
-        ADD_FAILURE() << "nothing sent to " << route;
-        return {};
-    }
     ShopProductPtr AdminOak() { return Value(ShopAdmin::GetProduct("boards", "oak")); }
     fs::path Medias() const { return readOnly.Path() / "medias"; }
 };

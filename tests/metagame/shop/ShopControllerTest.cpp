@@ -274,7 +274,7 @@ TEST_F(ShopReplies, RepliesOfBuyActivateAndUseAreMerged) {
     EXPECT_EQ(bought[0], Product("boosts", "shield")) << "merged into the shared record";
     EXPECT_EQ(bought[0]->Quantity, 4);
     EXPECT_EQ(Balance(CURRENCY::COINS), 680);
-    const auto request = server.Requests().back();
+    const auto request = SentTo(ShopController::BUY_ROUTE);
     EXPECT_EQ(request.Field("currency"), "coins");
     EXPECT_EQ(request.Field("quantity"), "4");
 
@@ -283,8 +283,8 @@ TEST_F(ShopReplies, RepliesOfBuyActivateAndUseAreMerged) {
     MoneyController::SetWalletBalance(CURRENCY::SOFT, 20);
     EXPECT_EQ(Value(ShopController::Buy(Product("boosts", "magnet"), CURRENCY::SOFT, 1))->Quantity, 1);
     Value(ShopController::Buy(Product("boosts", "magnet"), CURRENCY::SOFT, 1));
-    Settle();
-    EXPECT_EQ(Product("boosts", "magnet")->Quantity, 7) << "the server's count replaces the local one";
+    EXPECT_TRUE(SettleUntil([&] { return Product("boosts", "magnet")->Quantity == 7; }))
+        << "the server's count replaces the local one";
 
     AnswerShop(ShopController::ACTIVATE_ROUTE,
                R"({"status":1,"data":{"product":)" + Record("boards", "oak", 1, true) + "}}");
@@ -292,9 +292,8 @@ TEST_F(ShopReplies, RepliesOfBuyActivateAndUseAreMerged) {
     Value(ShopController::ActivateProduct(Product("boards", "oak")));
     AnswerShop(ShopController::USE_ROUTE, R"({"status":1,"data":{"product":)" + Record("boosts", "magnet", 2) + "}}");
     Value(ShopController::UseProduct(Product("boosts", "magnet"), 1));
-    Settle();
-    EXPECT_EQ(Product("boards", "oak")->Name, "From server");
-    EXPECT_EQ(Product("boosts", "magnet")->Quantity, 2);
+    EXPECT_TRUE(SettleUntil([&] { return Product("boards", "oak")->Name == "From server"; }));
+    EXPECT_TRUE(SettleUntil([&] { return Product("boosts", "magnet")->Quantity == 2; }));
 
     // A refused activation is not sent.
     Product("helmets", "visor")->Quantity = 1;

@@ -45,6 +45,15 @@ protected:
         return count;
     }
 
+    // The last request to that route.
+    backendtest::ReceivedRequest SentTo(const std::string& route) {
+        const auto requests = server.Requests();
+        for (auto request = requests.rbegin(); request != requests.rend(); ++request)
+            if (request->path == ShopPath(route)) return *request;
+        ADD_FAILURE() << "nothing sent to " << route;
+        return {};
+    }
+
     // The value of a promise that must resolve; a test failure otherwise.
     template <class T>
     T Value(const platform::Promise<T>& promise) {
@@ -65,6 +74,13 @@ protected:
     }
     int32_t Balance(CURRENCY currency) {
         return Value(Orvane::Services::MetaGame::Money::MoneyController::GetWallet(currency)).Amount;
+    }
+    // Frames until the condition holds (unawaited replies merged), within ten seconds.
+    template <class Condition>
+    bool SettleUntil(Condition condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) Settle(1);
+        return condition();
     }
     // Frames enough for unawaited requests to reach the server and their replies to be read.
     void Settle(int frames = 40) {
