@@ -355,20 +355,6 @@ platform::Promise<ShopProductPtr> ShopController::AddShopProductQuantity(const s
         .Then([](const OfferedProductPtr& offered) { return offered->GetShopProduct(false); });
 }
 
-platform::Promise<ProductList> ShopController::UnlockMultipleShopProducts(const RefList& listShopProductRefs,
-                                                                          CURRENCY compensationCurrency) {
-    auto products = JSONArray::Make();
-    for (const auto& reference : listShopProductRefs)
-        if (reference) products->Add(reference->ToJSON());
-    auto parameters = JSONObject::Make();
-    parameters->Add("products", products);
-    DataLoader::GetList<ShopProduct>(UNLOCK_MULTIPLE_ROUTE, "products", parameters).Catch([](std::exception_ptr) {
-    });  // a grant does not use its reply
-    return GetCatalogue().Then([listShopProductRefs, compensationCurrency](const ShopCataloguePtr& catalogue) {
-        return UnlockMultipleShopProductSequential(catalogue, listShopProductRefs, compensationCurrency);
-    });
-}
-
 namespace {
 
 // Every reference names a known product and a quantity of at least 1, and no count would pass the limit.
@@ -396,6 +382,25 @@ platform::Promise<void> CheckGrants(const ShopController::RefList& refs) {
 }
 
 }  // namespace
+
+platform::Promise<ProductList> ShopController::UnlockMultipleShopProducts(const RefList& listShopProductRefs,
+                                                                          CURRENCY compensationCurrency) {
+    // A refused list is neither sent nor applied.
+    return CheckGrants(listShopProductRefs)
+        .Then([listShopProductRefs] {
+            auto products = JSONArray::Make();
+            for (const auto& reference : listShopProductRefs) products->Add(reference->ToJSON());
+            auto parameters = JSONObject::Make();
+            parameters->Add("products", products);
+            DataLoader::GetList<ShopProduct>(UNLOCK_MULTIPLE_ROUTE, "products", parameters)
+                .Catch([](std::exception_ptr) {});  // a grant does not use its reply
+            return GetCatalogue();
+        })
+        .Then([listShopProductRefs, compensationCurrency](const ShopCataloguePtr& catalogue) {
+            return UnlockMultipleShopProductSequential(catalogue, listShopProductRefs, compensationCurrency,
+                                                       std::make_shared<ProductList>(), 0);
+        });
+}
 
 platform::Promise<ProductList> ShopController::UnlockMultipleShopProductSequential(
     const ShopCataloguePtr& catalogue, const RefList& listShopProductRefs, CURRENCY compensationCurrency,

@@ -304,6 +304,15 @@ TEST_F(ShopReplies, RepliesOfBuyActivateAndUseAreMerged) {
     EXPECT_EQ(Error(ShopController::ActivateProduct(Product("helmets", "crest"))), ShopController::kMultiActivations);
     Settle();
     EXPECT_EQ(ShopRequestsTo(ShopController::ACTIVATE_ROUTE), before);
+
+    // Nor is a refused multiple grant.
+    auto unknown = std::make_shared<ShopProductRef>();
+    unknown->CategoryId = "boards";
+    unknown->ProductId = "nowhere";
+    unknown->Quantity = 1;
+    EXPECT_NE(Error(ShopController::UnlockMultipleShopProducts({unknown}, CURRENCY::NONE)), "");
+    Settle();
+    EXPECT_EQ(ShopRequestsTo(ShopController::UNLOCK_MULTIPLE_ROUTE), 0u);
 }
 
 TEST_F(ShopReplies, AMalformedReplyRefusesThePurchaseAndChangesNothing) {
