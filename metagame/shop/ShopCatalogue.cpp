@@ -113,4 +113,84 @@ void ShopCatalogue::SetToComplete(bool isComplete, bool skippedEmptyCategories) 
     SkippedEmptyCategories = skippedEmptyCategories;
 }
 
+std::shared_ptr<ShopCatalogue> ShopCatalogue::Self() {
+    auto self = std::dynamic_pointer_cast<ShopCatalogue>(weak_from_this().lock());
+    if (!self) throw std::logic_error("A catalogue changes only while shared");
+    return self;
+}
+
+platform::Promise<ShopProductPtr> ShopCatalogue::Lookup(const ShopProductRefPtr& productRef) {
+    if (!productRef) return platform::Promise<ShopProductPtr>::Rejected(platform::MakeError("No product reference"));
+    const std::string name = productRef->CategoryId.value_or("") + "/" + productRef->ProductId.value_or("");
+    return productRef->GetShopProduct(false).Then([name](const ShopProductPtr& product) {
+        if (!product) throw std::runtime_error("Unknown shop product " + name);
+        return product;
+    });
+}
+
+platform::Promise<ShopProductPtr> ShopCatalogue::AddProductQuantity(const ShopProductRefPtr& productRef, bool doSave,
+                                                                    CURRENCY compensationCurrency,
+                                                                    bool returnNullForNoUpdate) {
+    auto self = Self();
+    const int32_t quantity = productRef ? productRef->Quantity : 0;
+    return Lookup(productRef).Then([=](const ShopProductPtr& product) {
+        return product->TryAddQuantity(quantity, compensationCurrency).Then([=](const OfferedProductPtr& offered) {
+            if (doSave) self->Save(false);
+            return returnNullForNoUpdate && offered->HasMoneyCompensation() ? nullptr : product;
+        });
+    });
+}
+
+platform::Promise<OfferedProductPtr> ShopCatalogue::TryAddProductQuantity(const ShopProductRefPtr& productRef,
+                                                                          CURRENCY compensationCurrency) {
+    auto self = Self();
+    const int32_t quantity = productRef ? productRef->Quantity : 0;
+    return Lookup(productRef).Then([=](const ShopProductPtr& product) {
+        return self->TryAddProductQuantity(product, quantity, compensationCurrency);
+    });
+}
+
+platform::Promise<OfferedProductPtr> ShopCatalogue::TryAddProductQuantity(const ShopProductPtr& product,
+                                                                          int32_t quantity,
+                                                                          CURRENCY compensationCurrency) {
+    if (!product) return platform::Promise<OfferedProductPtr>::Rejected(platform::MakeError("No product to grant"));
+    auto self = Self();
+    return product->TryAddQuantity(quantity, compensationCurrency).Then([self](const OfferedProductPtr& offered) {
+        self->Save(false);
+        return offered;
+    });
+}
+
+platform::Promise<ShopProductPtr> ShopCatalogue::SetProductQuantity(const ShopProductRefPtr& productRef,
+                                                                    CURRENCY compensationCurrency) {
+    auto self = Self();
+    const int32_t quantity = productRef ? productRef->Quantity : 0;
+    return Lookup(productRef).Then([=](const ShopProductPtr& product) {
+        return product->SetQuantity(quantity, compensationCurrency).Then([=](int32_t) {
+            self->Save(false);
+            return product;
+        });
+    });
+}
+
+platform::Promise<OfferedProductPtr> ShopCatalogue::TrySetProductQuantity(const ShopProductRefPtr& productRef,
+                                                                          CURRENCY compensationCurrency) {
+    auto self = Self();
+    const int32_t quantity = productRef ? productRef->Quantity : 0;
+    return Lookup(productRef).Then([=](const ShopProductPtr& product) {
+        return self->TrySetProductQuantity(product, quantity, compensationCurrency);
+    });
+}
+
+platform::Promise<OfferedProductPtr> ShopCatalogue::TrySetProductQuantity(const ShopProductPtr& product,
+                                                                          int32_t quantity,
+                                                                          CURRENCY compensationCurrency) {
+    if (!product) return platform::Promise<OfferedProductPtr>::Rejected(platform::MakeError("No product to set"));
+    auto self = Self();
+    return product->TrySetQuantity(quantity, compensationCurrency).Then([self](const OfferedProductPtr& offered) {
+        self->Save(false);
+        return offered;
+    });
+}
+
 }  // namespace Orvane::Services::MetaGame::Shop

@@ -46,6 +46,22 @@ public:
     platform::Promise<ShopProductPtr> AddProduct(const ShopProductPtr& product, bool isAdmin);
     void SetToComplete(bool isComplete, bool skippedEmptyCategories);
 
+    // Grants and counts on the player catalogue: the product is looked up by reference, changed, and the catalogue
+    // saved; a failed lookup or a refused change saves nothing. returnNullForNoUpdate answers none for a grant that
+    // was paid in money instead.
+    platform::Promise<ShopProductPtr> AddProductQuantity(const ShopProductRefPtr& productRef, bool doSave,
+                                                         CURRENCY compensationCurrency, bool returnNullForNoUpdate);
+    platform::Promise<OfferedProductPtr> TryAddProductQuantity(const ShopProductRefPtr& productRef,
+                                                               CURRENCY compensationCurrency);
+    platform::Promise<OfferedProductPtr> TryAddProductQuantity(const ShopProductPtr& product, int32_t quantity,
+                                                               CURRENCY compensationCurrency);
+    platform::Promise<ShopProductPtr> SetProductQuantity(const ShopProductRefPtr& productRef,
+                                                         CURRENCY compensationCurrency);
+    platform::Promise<OfferedProductPtr> TrySetProductQuantity(const ShopProductRefPtr& productRef,
+                                                               CURRENCY compensationCurrency);
+    platform::Promise<OfferedProductPtr> TrySetProductQuantity(const ShopProductPtr& product, int32_t quantity,
+                                                               CURRENCY compensationCurrency);
+
     CategoryMap Catalogue;
     bool IsComplete = false;
     // The last document merged in named a category with an empty product array.
@@ -53,6 +69,9 @@ public:
 
 private:
     void RefreshComplete();
+    std::shared_ptr<ShopCatalogue> Self();
+    // The player catalogue's product a reference names; an unknown one rejects naming it.
+    static platform::Promise<ShopProductPtr> Lookup(const ShopProductRefPtr& productRef);
 };
 
 using ShopCataloguePtr = std::shared_ptr<ShopCatalogue>;

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
+#include "core/log/ZorbelLog.h"
+#include "metagame/shop/MoneyController.h"
 #include "metagame/shop/ShopCatalogueService.h"
 #include "metagame/shop/ShopCategory.h"
 #include "platform/reflect/EnumNames.h"
@@ -17,6 +21,15 @@ using Libs::JSON::JSONObject;
 namespace {
 
 constexpr const char* kLevelNames[] = {"SILVER", "GOLD", "EPIC", "LEGENDARY"};
+constexpr int32_t kCompensationValues[] = {10, 50, 300, 1000};
+constexpr int64_t kCountLimit = std::numeric_limits<int32_t>::max();
+
+// The refusal of a count that no product may hold, or nothing.
+std::exception_ptr CountError(int64_t total) {
+    if (total < 0) return platform::MakeError(ShopProduct::kBelowZero);
+    if (total > kCountLimit) return platform::MakeError(ShopProduct::kBeyondLimit);
+    return nullptr;
+}
 
 // The elements' texts when the member is an array; nothing otherwise, so the list stays as it is.
 void ReadTexts(const JSONObject& json, std::string_view key, std::vector<std::string>& into) {
@@ -274,6 +287,117 @@ platform::Promise<std::shared_ptr<AchievementPrizeThreshold>> ShopProduct::GetAc
         [](const std::vector<std::shared_ptr<AchievementPrizeThreshold>>& thresholds) {
             if (thresholds.empty()) throw std::runtime_error(kNoAchievement);
             return thresholds.front();
+        });
+}
+
+int32_t ShopProduct::CompensationValue(LEVELS level) {
+    const auto index = static_cast<int32_t>(level);
+    return index >= 0 && index < 4 ? kCompensationValues[index] : 0;
+}
+
+std::shared_ptr<ShopProduct> ShopProduct::Self() {
+    auto self = std::dynamic_pointer_cast<ShopProduct>(weak_from_this().lock());
+    if (!self) throw std::logic_error("A product changes its quantity only while shared");
+    return self;
+}
+
+bool ShopProduct::MayHold(int64_t total, bool fetchedAnswer) const {
+    if (total < 2) return true;
+    if (auto category = Category.lock()) return category->MultiOwnership;
+    return fetchedAnswer;
+}
+
+platform::Promise<bool> ShopProduct::CheckAuthorizedToAddQuantity(int32_t quantity) {
+    const int64_t total = int64_t{Quantity} + quantity;
+    if (auto error = CountError(total)) return platform::Promise<bool>::Rejected(error);
+    if (total < 2) return platform::Promise<bool>::Resolved(true);
+    return GetCategory().Then(
+        [](const std::shared_ptr<ShopCategory>& category) { return category != nullptr && category->MultiOwnership; });
+}
+
+platform::Promise<OfferedProductPtr> ShopProduct::TryAddQuantity(int32_t quantity, CURRENCY compensationCurrency) {
+    using Result = platform::Promise<OfferedProductPtr>;
+    if (auto error = CountError(int64_t{Quantity} + quantity)) return Result::Rejected(error);
+    auto self = Self();
+    return CheckAuthorizedToAddQuantity(quantity).Then([self, quantity, compensationCurrency](bool allowed) -> Result {
+        // Checked again against the count as it is now: another grant may have landed while the category was
+        // fetched, and a second single-ownership unit must not slip through.
+        const int64_t total = int64_t{self->Quantity} + quantity;
+        if (auto error = CountError(total)) return Result::Rejected(error);
+        auto reference = self->GetProductRef();
+        reference->Quantity = quantity;
+        if (self->MayHold(total, allowed)) {
+            self->Quantity = static_cast<int32_t>(total);
+            return Result::Resolved(std::make_shared<OfferedProduct>(*reference, nullptr));
+        }
+        if (compensationCurrency == CURRENCY::NONE)
+            return Result::Resolved(std::make_shared<OfferedProduct>(*reference, nullptr));
+        return self->OfferCompensation(quantity, compensationCurrency)
+            .Then([reference](const Money::TransactionPtr& transaction) {
+                return std::make_shared<OfferedProduct>(*reference, transaction);
+            });
+    });
+}
+
+platform::Promise<OfferedProductPtr> ShopProduct::TrySetQuantity(int32_t quantity, CURRENCY compensationCurrency) {
+    using Result = platform::Promise<OfferedProductPtr>;
+    if (quantity < 0) return Result::Rejected(platform::MakeError(kBelowZero));
+    auto self = Self();
+    return CheckAuthorizedToAddQuantity(static_cast<int32_t>(int64_t{quantity} - Quantity))
+        .Then([self](bool allowed) {
+            return self->GetCategory().Then([allowed](const std::shared_ptr<ShopCategory>& category) {
+                return std::pair{allowed, category};
+            });
+        })
+        .Then([self, quantity,
+               compensationCurrency](const std::pair<bool, std::shared_ptr<ShopCategory>>& found) -> Result {
+            const auto& [allowed, category] = found;
+            const bool multiOwnership = category && category->MultiOwnership;
+            auto reference = self->GetProductRef();
+            reference->Quantity = quantity;
+            const int64_t beyondOwned = int64_t{quantity} - self->Quantity;
+            // A count lowered below what is held is never paid for: a negative compensation would take money.
+            if (!self->MayHold(quantity, allowed) && compensationCurrency != CURRENCY::NONE && beyondOwned > 0) {
+                return self->OfferCompensation(static_cast<int32_t>(beyondOwned), compensationCurrency)
+                    .Then([reference](const Money::TransactionPtr& transaction) {
+                        return std::make_shared<OfferedProduct>(*reference, transaction);
+                    });
+            }
+            self->Quantity = quantity > 1 && !multiOwnership ? 1 : quantity;
+            return Result::Resolved(std::make_shared<OfferedProduct>(*reference, nullptr));
+        });
+}
+
+platform::Promise<int32_t> ShopProduct::AddQuantity(int32_t quantity, CURRENCY compensationCurrency) {
+    auto self = Self();
+    return TryAddQuantity(quantity, compensationCurrency).Then([self](const OfferedProductPtr&) {
+        return self->Quantity;
+    });
+}
+
+platform::Promise<int32_t> ShopProduct::SetQuantity(int32_t quantity, CURRENCY compensationCurrency) {
+    auto self = Self();
+    return TrySetQuantity(quantity, compensationCurrency).Then([self](const OfferedProductPtr&) {
+        return self->Quantity;
+    });
+}
+
+platform::Promise<Money::TransactionPtr> ShopProduct::OfferCompensation(int32_t quantity, CURRENCY currency) {
+    using Result = platform::Promise<Money::TransactionPtr>;
+    using Zorbel::OrvaneSDK::Services::MetaGame::Shop::Model::CURRENCY_METHODS;
+    const int64_t compensation = int64_t{quantity} * CompensationValue(Level);
+    if (compensation > kCountLimit) {
+        return Result::Rejected(platform::MakeError("The compensation for shopProduct : " + Name + " is beyond " +
+                                                    std::to_string(kCountLimit)));
+    }
+    const std::string name = Name;
+    return Money::MoneyController::Earn(currency, compensation, Money::TransactionSource::NONE)
+        .Then([compensation, currency, name](const Money::WalletView&) {
+            UI::Console::ZorbelLog::Log(UI::Console::LogSource::Shop,
+                                        "Offer financial compensation of " + std::to_string(compensation) + " " +
+                                            CURRENCY_METHODS::GetName(currency) + " for shopProduct : " + name);
+            return std::make_shared<Money::Transaction>(currency, static_cast<int32_t>(compensation),
+                                                        Money::TransactionSource::NONE);
         });
 }
 

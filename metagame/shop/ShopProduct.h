@@ -15,6 +15,7 @@
 #include "core/json/JSONBasedClass.h"
 #include "metagame/shop/AchievementsCatalogue.h"
 #include "metagame/shop/CatalogueJSON.h"
+#include "metagame/shop/OfferedProduct.h"
 #include "metagame/shop/ShopProductAsset.h"
 #include "metagame/shop/ShopProductPrices.h"
 #include "metagame/shop/ShopProductRef.h"
@@ -79,6 +80,20 @@ public:
     bool RemoveAsset(const std::string& key);
     std::shared_ptr<ShopProductAsset> GetAsset(const std::string& key) const;
     ShopProductRefPtr GetProductRef() const;
+
+    // Ownership. Every change is checked in 64 bits: no count goes below 0 or beyond 2147483647. A refused
+    // duplicate of a single-ownership product is not an error; it is paid in compensationCurrency instead (NONE:
+    // nothing is given).
+    static constexpr const char* kBelowZero = "Quantity value can not be less than 0";
+    static constexpr const char* kBeyondLimit = "Quantity value can not be more than 2147483647";
+    // The compensation for one refused unit: 10, 50, 300 or 1000 by level, 0 outside the four levels.
+    static int32_t CompensationValue(LEVELS level);
+    virtual platform::Promise<bool> CheckAuthorizedToAddQuantity(int32_t quantity);
+    platform::Promise<OfferedProductPtr> TryAddQuantity(int32_t quantity, CURRENCY compensationCurrency);
+    platform::Promise<OfferedProductPtr> TrySetQuantity(int32_t quantity, CURRENCY compensationCurrency);
+    platform::Promise<int32_t> AddQuantity(int32_t quantity, CURRENCY compensationCurrency);
+    platform::Promise<int32_t> SetQuantity(int32_t quantity, CURRENCY compensationCurrency);
+    platform::Promise<Money::TransactionPtr> OfferCompensation(int32_t quantity, CURRENCY currency);
     // The thresholds of this product's achievements whose prize is this product, in the order of the ids and of the
     // thresholds.
     platform::Promise<std::vector<std::shared_ptr<AchievementPrizeThreshold>>> GetAchievementThresholds(
@@ -117,6 +132,12 @@ protected:
     void WriteInto(Libs::JSON::JSONObject& json) const;
     void ReadCategoryFields(const Libs::JSON::JSONObject& json, const ShopCategory& category);
     ReadPlace Place() const { return {CategoryId, ProductId}; }
+
+private:
+    std::shared_ptr<ShopProduct> Self();
+    // Whether a count of total may be held now: below 2 always, else as the category (the one fetched, or the
+    // link) allows.
+    bool MayHold(int64_t total, bool fetchedAnswer) const;
 };
 
 }  // namespace Orvane::Services::MetaGame::Shop
