@@ -26,6 +26,10 @@ void InputCodeWindow::Reflect(platform::TypeBuilder<InputCodeWindow>& type) {
     type.Base<BasePanelControllerBase>().Field("_popupRedeemSkin", &InputCodeWindow::_popupRedeemSkin);
 }
 
+InputCodeWindow::InputCodeWindow() {
+    OnEventMethod("Show", [this] { Show(); });
+}
+
 void InputCodeWindow::Init() {
     BasePanelControllerBase::Init();
     platform::SceneObject& root = Object();

@@ -20,7 +20,9 @@ platform::Routine PopupSkinPreview::Play(platform::Ref<platform::Animator>* targ
     if (!animator) co_return;
     *target = platform::Ref<platform::Animator>(animator);
     animator->SetUpdateMode(platform::AnimatorUpdateMode::UnscaledTime);
-    animator->SetTrigger(PreviewTrail);
+    // A figure whose controller has no preview pose keeps its own.
+    static const int previewTrail = platform::Animator::StringToHash(PreviewTrail);
+    if (animator->HasParameter(previewTrail)) animator->SetTrigger(previewTrail);
     ShowTempParts(*animator, false);
 }
 

@@ -25,8 +25,7 @@ constexpr const char* kCoinButton = "ShopCanvas/RandomUnlock/Coins/Button";
 constexpr const char* kVideoButton = "ShopCanvas/RandomUnlock/Video";
 
 struct ShopWorld : GameWorld {
-    ShopWorld()
-        : GameWorld(3, [](platform::DeviceProfile& profile) { profile.placements["skin_mfzs"].delay = 1.0; }) {
+    ShopWorld() : GameWorld(3, [](platform::DeviceProfile& profile) { profile.placements["skin_mfzs"].delay = 1.0; }) {
         shop().OpenShop();
         host().StepFrames(2);
     }
@@ -49,8 +48,7 @@ TEST(RandomUnlock, TheCoinPressPaysThenTheWheelBlocksInputAndUnlocksAndSelectsTh
     ASSERT_TRUE(world.Click(kCoinButton));
     EXPECT_EQ(world.Coins(), before - 300);
     EXPECT_EQ(world.Status("skin_gold"), ShopItemStatus::Locked) << "the wheel turns first";
-    EXPECT_EQ(platform::EventSystem::CheckClick(world.At("ShopCanvas/Close")),
-              platform::ClickRefusal::InputBlocked);
+    EXPECT_EQ(platform::EventSystem::CheckClick(world.At("ShopCanvas/Close")), platform::ClickRefusal::InputBlocked);
     world.host().StepSeconds(0.6);
     EXPECT_EQ(world.Status("skin_gold"), ShopItemStatus::Selected);
     EXPECT_EQ(platform::EventSystem::CheckClick(world.At("ShopCanvas/Close")), platform::ClickRefusal::None);
@@ -117,8 +115,8 @@ TEST(RandomUnlock, OneAdvertPaysOnceAndDrawsFromTheCategoryWhenThePageHasNone) {
 
 TEST(RandomUnlock, TheNextPickIsNeverTheLastOneWhenThereAreOthers) {
     ShopWorld world;
-    const UnlockRandomItemButton::Cells cells = {
-        {{}, world.shop().ShopController::GetItem("skin_gold")}, {{}, world.shop().ShopController::GetItem("skin_red")}};
+    const UnlockRandomItemButton::Cells cells = {{{}, world.shop().ShopController::GetItem("skin_gold")},
+                                                 {{}, world.shop().ShopController::GetItem("skin_red")}};
     for (int draw = 0; draw < 20; ++draw) {
         EXPECT_EQ(world.coins().GetNextRandom(cells, &cells[0]), &cells[1]);
     }
