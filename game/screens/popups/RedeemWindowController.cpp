@@ -15,6 +15,10 @@ void RedeemWindowController::Reflect(platform::TypeBuilder<RedeemWindowControlle
         .Field("popupRedeemSkin", &RedeemWindowController::popupRedeemSkin);
 }
 
+RedeemWindowController::RedeemWindowController() {
+    OnEventMethod("Show", [this] { Show(); });
+}
+
 void RedeemWindowController::OnCreate() {
     _instance = platform::Ref<RedeemWindowController>(this);
     const platform::Ref<RedeemWindowController> self(this);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/extensions/EventMethodTarget.h"
 #include "game/screens/popups/SubPopupRedeemSkin.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Button.h"
@@ -12,8 +13,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
 
-class RedeemWindowController : public platform::Behaviour {
+class RedeemWindowController : public platform::Behaviour, public Zorbel::Tools::Extensions::EventMethodTarget {
 public:
+    // The shop canvas's redeem button opens it by the method name "Show".
+    RedeemWindowController();
+
     // Longer texts are no code of this shop.
     static constexpr size_t kMaxCodeLength = 32;
 

@@ -221,7 +221,10 @@ TEST(CodeWindow, ACodeInAnyCaseWinsItsItemAndOddTextIsNoCode) {
     world.Pass(0);
     const std::string chosen = world.Chosen();
     RedeemWindowController& window = *RedeemWindowController::Instance();
-    window.Show();
+    EXPECT_FALSE(window.IsVisible());
+    world.shop().OpenShop();
+    world.host().StepFrames(2);
+    ASSERT_TRUE(world.Click("ShopCanvas/Redeem"));
     EXPECT_TRUE(window.IsVisible());
     platform::InputField& field = *world.At("RedeemCodes/RedeemWindow/InputField").GetComponent<platform::InputField>();
     field.SetText("x" + world.Code(chosen));
