@@ -107,8 +107,11 @@ void UnlockRandomItemButton::Onclick() {
 }
 
 bool UnlockRandomItemButton::StartWheel(Cells cells) {
-    if (cells.empty() || _wheelRunning) return false;
+    // A button that cannot run routines would take a payment for a wheel that never turns.
+    if (cells.empty() || _wheelRunning || !IsEnabled() || !Object().IsActiveInHierarchy()) return false;
     SetInteractable(false);
+    // Set before the routine's first step, so that a second press in the same frame finds it.
+    _wheelRunning = true;
     StartRoutine(UnlockRandomAnimation(std::move(cells), nullptr));
     return true;
 }

@@ -87,11 +87,15 @@ TEST(RandomUnlock, ThePriceFollowsTheCategorysUnlockedCoinItems) {
     EXPECT_EQ(world.TextAt(std::string(kCoinButton) + "/Price"), "200");
 }
 
-// Paid for, the wheel's prize is given even when its routine ends early; and input comes back.
+// Paid for, the wheel's prize is given even when its routine ends early, and input comes back; a press while it
+// turns is not paid again.
 TEST(RandomUnlock, AWheelStoppedByClosingTheShopStillGivesItsPrizeAndInput) {
     ShopWorld world;
     world.Give(1000);
+    const int32_t before = world.Coins();
     world.coins().Onclick();
+    world.coins().Onclick();
+    EXPECT_EQ(world.Coins(), before - 300) << "a second press while the wheel turns pays nothing";
     world.host().StepFrames(1);
     world.At("ShopCanvas").SetActive(false);
     world.host().StepFrames(1);
