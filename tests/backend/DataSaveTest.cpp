@@ -11,6 +11,7 @@
 #include "core/data/CustomUserDataStore.h"
 #include "core/data/DataCache.h"
 #include "core/engine/MainThreadExecutor.h"
+#include "tests/backend/StoreRun.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -22,17 +23,7 @@ using Orvane::Services::CustomUserData::UndefinedKeyException;
 using Orvane::Services::DevTools::Cache::CustomUserDataStore;
 using Orvane::Services::DevTools::Cache::DataCache;
 
-class DataSaveTest : public platform::testing::RuntimeFixture {
-protected:
-    DataSaveTest() { Orvane::Tools::Engine::MainThreadExecutor::initEngineThread(); }
-    void Restart() {
-        host().StepFrames(1);
-        runtime.reset();
-        auto settings = DefaultSettings(folder.Path());
-        settings.http = http;
-        runtime = std::make_unique<platform::Runtime>(std::move(settings));
-    }
-};
+class DataSaveTest : public backendtest::StoreRunFixture {};
 
 TEST_F(DataSaveTest, ValuesAreKeptAsJSONTextInTheDataCacheAndReadBackAfterARestart) {
     DataSave::Set<int32_t>("NbChestRoomOpened", 3);
