@@ -8,6 +8,7 @@
 // "<name> (Instance)") and kept in the slots from then on, so later calls return the same copies.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/Material.h"
@@ -54,6 +55,10 @@ public:
     bool ReceivesShadows() const { return _receiveShadows; }
     void SetReceivesShadows(bool receive) { _receiveShadows = receive; }
 
+    // The sorting layer a 3D text or sprite is drawn in, by name; "" is the default layer.
+    const std::string& SortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+
     // An empty block removes it.
     void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block; }
@@ -70,6 +75,7 @@ private:
     ShadowCastingMode _shadowCasting = ShadowCastingMode::On;
     bool _receiveShadows = true;
     MaterialPropertyBlock _block;
+    std::string _sortingLayerName;
 };
 
 // A renderer of a static mesh.

@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "backend/LocalizedTextBehaviour.h"
 #include "backend/LocalizedTranslate.h"
 #include "backend/PatchingApplier.h"
 #include "core/data/DataCache.h"
 #include "core/engine/MainThreadExecutor.h"
 #include "core/web/StreamingAssets.h"
 #include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "tests/backend/BackendRun.h"
 #include "tests/backend/StoreRun.h"
 #include "tests/support/RuntimeFixture.h"
@@ -95,6 +100,44 @@ TEST_F(TranslationTest, ABrokenFileIsLoggedAndKeepsWhatWasRead) {
     host().StepFrames(5);
     EXPECT_EQ(error, LocalizedTranslate::kInvalidContent);
     EXPECT_EQ(LocalizedTranslate::GetLocalized("a"), "A");
+}
+
+TEST_F(TranslationTest, ATextComponentShowsItsTranslationInItsCaseWithItsValue) {
+    using Orvane::Services::DevTools::Language::LocalizedTextBehaviour;
+    using Orvane::Services::DevTools::Language::TEXTCASE_TYPE;
+    Ship(R"({"score":{"en":"Score: {0} of {1} {total}"},"title":{"en":"élan"}})");
+
+    platform::SceneObject& label = platform::SceneObject::Create("Label");
+    auto& text = label.AddComponent<platform::Text>();
+    text.SetText("raw");
+    auto& localized = label.AddComponent<LocalizedTextBehaviour>();
+    localized.LocalizedKey = "score";
+    localized.UsesEndedValue = true;
+    localized.DefaultValue = "7";
+    localized.CaseType = TEXTCASE_TYPE::UPPER_CASE;
+    host().StepFrames(1);
+    EXPECT_EQ(text.GetText(), "raw") << "untranslated until the dictionary exists";
+
+    Load();
+    localized.SetValue(12);
+    EXPECT_EQ(text.GetText(), "SCORE: 12 OF {1} {TOTAL}") << "only the literal {0} is replaced";
+
+    platform::SceneObject& sign = platform::SceneObject::Create("Sign");
+    auto& renderer = sign.AddComponent<platform::MeshRenderer>();
+    auto& mesh = sign.AddComponent<platform::TextMesh>();
+    auto& title = sign.AddComponent<LocalizedTextBehaviour>();
+    title.LocalizedKey = "title";
+    title.CaseType = TEXTCASE_TYPE::UPPER_CASE;
+    title.TextMeshSortingLayer = "Front";
+    host().StepFrames(1);
+    EXPECT_EQ(mesh.GetText(), "\u00c9LAN");
+    EXPECT_FALSE(title.isText);
+    EXPECT_EQ(renderer.SortingLayerName(), "Front");
+
+    platform::SceneObject::Create("Bare").AddComponent<LocalizedTextBehaviour>();
+    host().StepFrames(1);
+    EXPECT_TRUE(log.Contains(LocalizedTextBehaviour::kNoText));
+    EXPECT_EQ(LocalizedTextBehaviour::Format("Lower \u00c9", false, "", TEXTCASE_TYPE::LOWER_CASE), "lower \u00e9");
 }
 
 class PatchTest : public backendtest::StoreRunFixture {
