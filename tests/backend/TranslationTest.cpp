@@ -229,3 +229,26 @@ TEST(PatchVersions, CompareVersionString) {
 }
 
 }  // namespace
+
+namespace {
+
+class TranslationFromServer : public backendtest::BackendRunFixture {};
+
+TEST_F(TranslationFromServer, LoadBackRefillsTheDictionaryFromTheReplysData) {
+    auto dictionary = LocalizedTranslate::Init(std::nullopt, "absent.json");
+    ASSERT_TRUE(dictionary);
+    EXPECT_EQ(Await(dictionary->LoadBack(std::nullopt)).value, false);
+
+    server.On("POST", "/translations", [](const backendtest::ReceivedRequest&) {
+        return backendtest::Reply(200, R"({"status":1,"data":{"menu":{"play":{"en":"Play"}}}})");
+    });
+    auto loaded = Await(dictionary->LoadBack(server.Url("/translations")));
+    ASSERT_EQ(loaded.value, true) << loaded.error.value_or("");
+    EXPECT_EQ(LocalizedTranslate::GetLocalized("menu_play", "en"), "Play");
+
+    server.On("POST", "/translations", [](const backendtest::ReceivedRequest&) { return backendtest::Reply(500, ""); });
+    EXPECT_TRUE(Await(dictionary->LoadBack(server.Url("/translations"))).error.has_value());
+    EXPECT_EQ(LocalizedTranslate::GetLocalized("menu_play", "en"), "Play") << "a failed load keeps the dictionary";
+}
+
+}  // namespace
