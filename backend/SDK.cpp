@@ -6,8 +6,10 @@
 #include "backend/Account.h"
 #include "backend/ApplicationController.h"
 #include "backend/DataLoader.h"
+#include "backend/LiveOps.h"
 #include "backend/OrvaneError.h"
 #include "backend/ServerHostSettings.h"
+#include "backend/ServiceStartUp.h"
 #include "backend/Session.h"
 #include "core/log/ZorbelLog.h"
 #include "core/web/WebRequest.h"
@@ -95,6 +97,34 @@ platform::Promise<Libs::JSON::JSONNodePtr> SDK::Ping() {
 
 void SDK::ClearCache() {
     Session::Instance().Save();
+}
+
+platform::Promise<bool> SDK::InitServices() {
+    using ApplicationPtr = ServiceStartUp::ApplicationPtr;
+    Init(true, false).Catch([](std::exception_ptr error) {
+        ZorbelLog::LogError("Failed to init the SDK with account creation", platform::ErrorMessage(error));
+    });
+    return Init(false, false)
+        .Catch([](std::exception_ptr error) {
+            ZorbelLog::LogError("Failed to init the SDK without account creation", platform::ErrorMessage(error));
+            return LoginResponse::InvalidResponse();
+        })
+        .Then([](const LoginResponsePtr&) { return ApplicationController::GetSelectedApplication(false); })
+        .Then([](const ApplicationPtr& application) {
+            // Each step waits for the one before it; the first rejection skips the rest.
+            platform::Promise<void> chain = platform::Promise<void>::Resolved();
+            if (application && application->ModulesConfig.contains(ServiceStartUp::kAchievementsModule)) {
+                chain = ServiceStartUp::Run(ServiceStartUp::kAchievements, application);
+            }
+            std::vector<std::string> steps = {ServiceStartUp::kShop, ServiceStartUp::kStartingInventory};
+            for (const std::string& other : ServiceStartUp::OtherSteps()) steps.push_back(other);
+            for (const std::string& step : steps) {
+                chain = chain.Then([step, application] { return ServiceStartUp::Run(step, application); });
+            }
+            return chain.Then([] { return LiveOps::GetAll(); }).Then([](const Libs::JSON::JSONObjectPtr&) {
+                return true;
+            });
+        });
 }
 
 }  // namespace Orvane::Services::Backend

@@ -23,6 +23,11 @@ public:
     // Posts an empty form to the API root ("https://" + the production host of the server host settings) with a
     // 5000 ms time-out; resolves with the reply parsed as JSON.
     static platform::Promise<Libs::JSON::JSONNodePtr> Ping();
+    // Brings up the backend services in one chain: the start-up gate (its failure is logged and the chain goes on),
+    // the selected application, the achievement service when the application configures it, the player catalogue
+    // and its starting inventory, any other registered service, and the live-ops values (ServiceStartUp). Resolves
+    // true when all have started; rejects with the first failing step's error, and the later steps do not run.
+    static platform::Promise<bool> InitServices();
     // Saves the session (after a logout).
     static void ClearCache();
 

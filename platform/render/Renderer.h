@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/Material.h"
@@ -62,6 +63,10 @@ public:
     bool ReceivesShadows() const { return _receiveShadows; }
     void SetReceivesShadows(bool receive) { _receiveShadows = receive; }
 
+    // The sorting layer a 3D text or sprite is drawn in, by name; "" is the default layer.
+    const std::string& SortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+
     // An empty block removes it.
     void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block; }
@@ -80,6 +85,7 @@ private:
     ShadowCastingMode _shadowCasting = ShadowCastingMode::On;
     bool _receiveShadows = true;
     MaterialPropertyBlock _block;
+    std::string _sortingLayerName;
 };
 
 // A renderer of a static mesh.

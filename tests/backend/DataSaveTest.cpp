@@ -11,6 +11,7 @@
 #include "core/data/CustomUserDataStore.h"
 #include "core/data/DataCache.h"
 #include "core/engine/MainThreadExecutor.h"
+#include "tests/backend/StoreRun.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -22,17 +23,7 @@ using Orvane::Services::CustomUserData::UndefinedKeyException;
 using Orvane::Services::DevTools::Cache::CustomUserDataStore;
 using Orvane::Services::DevTools::Cache::DataCache;
 
-class DataSaveTest : public platform::testing::RuntimeFixture {
-protected:
-    DataSaveTest() { Orvane::Tools::Engine::MainThreadExecutor::initEngineThread(); }
-    void Restart() {
-        host().StepFrames(1);
-        runtime.reset();
-        auto settings = DefaultSettings(folder.Path());
-        settings.http = http;
-        runtime = std::make_unique<platform::Runtime>(std::move(settings));
-    }
-};
+class DataSaveTest : public backendtest::StoreRunFixture {};
 
 TEST_F(DataSaveTest, ValuesAreKeptAsJSONTextInTheDataCacheAndReadBackAfterARestart) {
     DataSave::Set<int32_t>("NbChestRoomOpened", 3);
@@ -94,6 +85,61 @@ TEST(FormFile, TheMimeTypeFollowsTheNamesExtensionUnlessGiven) {
         EXPECT_EQ(FormFile({1, 2}, c.name).MimeType, c.type) << c.name;
     }
     EXPECT_EQ(FormFile({}, "shot.png", "application/x-custom").MimeType, "application/x-custom");
+}
+
+}  // namespace
+
+namespace {
+
+
+// Keys of an earlier run stay listed: a new key adds to the stored list and ClearCache reaches the older keys too.
+TEST_F(DataSaveTest, TheKeyListOfEarlierRunsIsKept) {
+    DataSave::Set<int32_t>("old", 1);
+    Restart();
+    EXPECT_EQ(DataSave::CachedKeys(), std::vector<std::string>{"old"});
+    DataSave::Set<int32_t>("new", 2);
+    EXPECT_EQ(DataCache::GetJSONArray(DataSave::CACHE_KEY)->ToString(), R"(["old","new"])");
+
+    Restart();
+    DataSave::ClearCache();
+    EXPECT_FALSE(DataSave::Exist("old"));
+    EXPECT_FALSE(DataSave::Exist("new"));
+    EXPECT_EQ(DataSave::CachedKeys(), (std::vector<std::string>{"old", "new"})) << "clearing keeps the keys listed";
+}
+
+TEST_F(DataSaveTest, ClearDropsTheValueButKeepsTheKeyListed) {
+    DataSave::Set<int32_t>("a", 1);
+    DataSave::Set<int32_t>("b", 2);
+    DataSave::Clear("a");
+    EXPECT_FALSE(DataSave::Exist("a"));
+    EXPECT_THROW(DataSave::Get<int32_t>("a"), UndefinedKeyException);
+    EXPECT_EQ(DataSave::Get<int32_t>("b"), 2);
+    EXPECT_EQ(DataCache::GetJSONArray(DataSave::CACHE_KEY)->ToString(), R"(["a","b"])");
+    Restart();
+    EXPECT_FALSE(DataSave::Exist("a"));
+    EXPECT_EQ(DataSave::Get<int32_t>("b", 0), 2);
+}
+
+TEST_F(DataSaveTest, AStoredNullGivesTheDefault) {
+    DataSave::SetText("gone", "null");
+    EXPECT_FALSE(DataSave::ExistInRam("gone"));
+    EXPECT_TRUE(DataSave::ExistInCache("gone"));
+    EXPECT_EQ(DataSave::Get<int32_t>("gone", 7), 7);
+    EXPECT_THROW(DataSave::Get<int32_t>("gone"), UndefinedKeyException);
+    EXPECT_EQ(DataSave::RetrieveFromCache("gone"), "null");
+}
+
+// Settings made before the store's first use give way to the defaults when it is first used.
+TEST_F(DataSaveTest, TheFirstUseSwitchesBothTriggersOnWithTheirDefaults) {
+    DataSave::SetMaxSetPush(DataSave::kDisabled);
+    DataSave::SetMaxTimePush(5);
+    EXPECT_FALSE(DataSave::SetPushEnabled());
+    EXPECT_EQ(DataSave::MAX_TIME_PUSH(), 5);
+    EXPECT_FALSE(DataSave::Exist("k"));
+    EXPECT_TRUE(DataSave::SetPushEnabled());
+    EXPECT_TRUE(DataSave::TimePushEnabled());
+    EXPECT_EQ(DataSave::MAX_SET_PUSH(), DataSave::DEFAULT_MAX_SET_PUSH);
+    EXPECT_EQ(DataSave::MAX_TIME_PUSH(), DataSave::DEFAULT_MAX_TIME_PUSH);
 }
 
 }  // namespace
