@@ -2,11 +2,15 @@
 // The cross-promotion's runs: the backend run against the loopback HTTPS server (which also serves the creatives),
 // the video double, the staff-free analytics, and builders of promoted-app elements and their lists.
 
+#include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backend/DataLoader.h"
+#include "marketing/CrossPromotionGame.h"
 #include "marketing/CrossPromotionManager.h"
 #include "platform/json/JSON.h"
 #include "platform/scene/SceneObject.h"
@@ -52,6 +56,21 @@ inline std::string ListReply(const std::vector<std::string>& elements) {
     for (const std::string& element : elements) joined += (joined.empty() ? "" : ",") + element;
     return R"({"status":1,"data":{"applications":[)" + joined + "]}}";
 }
+
+// The game as the cross-promotion sees it.
+class GameProbe : public platform::Behaviour, public CrossPromotionGame {
+public:
+    bool noAds = false;
+    int stage = 0;
+    std::vector<std::string> hidden;
+
+    bool HasNoAds() const override { return noAds; }
+    int GetCurrentStage() const override { return stage; }
+    void DebugDesactiveActive(platform::SceneObject& object) override { hidden.push_back(object.Name()); }
+
+protected:
+    void OnCreate() override { CrossPromotionGame::Register(*this); }
+};
 
 class CrossPromotionRunFixture : public backendtest::BackendRunFixture {
 protected:
