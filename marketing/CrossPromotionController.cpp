@@ -144,8 +144,11 @@ platform::Promise<bool> CrossPromotionController::GetInterstitial(const std::str
         .Catch([loadedRoot](std::exception_ptr error) {
             ZorbelLog::LogWarning(LogSource::CrossPromotion, platform::ErrorMessage(error));
             platform::Time::SetTimeScale(1);
-            if (platform::SceneObject* root = loadedRoot->Get()) {
-                if (auto* scenes = platform::SceneManager::TryCurrent()) scenes->UnloadScene(root->OwningScene());
+            if (auto* scenes = platform::SceneManager::TryCurrent()) {
+                platform::SceneObject* root = loadedRoot->Get();
+                // A scene without roots hands back none: it is found by its name then.
+                platform::Scene* scene = root ? &root->OwningScene() : scenes->GetSceneByName(kInterstitialScene);
+                if (scene) scenes->UnloadScene(*scene);
             }
             return false;
         });
