@@ -175,18 +175,19 @@ void CrossPromotionManager::Prepare(const CrossPromotionModelPtr& pick, CROSSPRO
         ZorbelLog::LogWarning(LogSource::CrossPromotion, pick->Label(), "has no media for", adsType, ": skipped");
         return;
     }
+    const std::string id = *GetConcatenateCrossPromoIdBeforeInit(pick);
+    if (!pick->FormatConfig->IsVideo) {
+        // A repeat pick of an app already registered is normal with few apps: the registered one stays.
+        CrossPromoUIInstances().try_emplace(id, std::make_shared<CrossPromotionUIImageManager>(pick));
+        return;
+    }
+    // The video's file is named after the id.
     for (const std::string& part : {pick->Slug, CrossPromoCurrentCreativesIdBeforeInit()[adsType]}) {
         if (auto refusal = FileNamePartRefusal(part)) {
             ZorbelLog::LogWarning(LogSource::CrossPromotion, pick->Label(), "skipped: the name part \"" + part + "\"",
                                   *refusal);
             return;
         }
-    }
-    const std::string id = *GetConcatenateCrossPromoIdBeforeInit(pick);
-    if (!pick->FormatConfig->IsVideo) {
-        // A repeat pick of an app already registered is normal with few apps: the registered one stays.
-        CrossPromoUIInstances().try_emplace(id, std::make_shared<CrossPromotionUIImageManager>(pick));
-        return;
     }
     if (CrossPromoUIInstances().count(id) || _inFlight.count(id)) return;
     _inFlight.insert(id);
