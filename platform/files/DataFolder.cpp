@@ -8,12 +8,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <system_error>
 
 namespace platform {
 namespace {
 
 std::atomic<unsigned> g_tempCounter{0};
+DataFolder* g_current = nullptr;
 
 std::string ErrnoText() {
     return std::strerror(errno);
@@ -126,6 +128,23 @@ void DataFolder::CreateDirectories(const std::filesystem::path& relative) {
         throw FileError(
             fmt::format("cannot create the folder {}: {}", path.string(), ec ? ec.message() : "a file is in the way"),
             path);
+}
+
+DataFolder::~DataFolder() {
+    if (g_current == this) g_current = nullptr;
+}
+
+DataFolder& DataFolder::Current() {
+    if (!g_current) throw std::logic_error("no data folder is set (DataFolder::SetCurrent)");
+    return *g_current;
+}
+
+bool DataFolder::HasCurrent() {
+    return g_current != nullptr;
+}
+
+void DataFolder::SetCurrent(DataFolder* folder) {
+    g_current = folder;
 }
 
 }  // namespace platform

@@ -17,6 +17,15 @@ namespace platform {
 class DataFolder : public Folder {
 public:
     explicit DataFolder(std::filesystem::path root) : Folder(std::move(root)) {}
+    DataFolder(const DataFolder&) = default;
+    DataFolder& operator=(const DataFolder&) = default;
+    ~DataFolder() override;
+
+    // The run's data folder, for code that writes downloads into it; the run sets it. Throws std::logic_error while
+    // none is set.
+    static DataFolder& Current();
+    static bool HasCurrent();
+    static void SetCurrent(DataFolder* folder);
 
     // $XDG_DATA_HOME/skydash, else ~/.local/share/skydash; the app's --data-dir replaces it.
     static std::filesystem::path DefaultRoot();

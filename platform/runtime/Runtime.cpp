@@ -23,6 +23,7 @@ Runtime::Runtime(RuntimeSettings settings) : _settings(std::move(settings)), _da
     KeyValueStore::SetCurrent(_store.get());
     _device = std::make_unique<Device>(*_store, _settings.device);
     Device::SetCurrent(_device.get());
+    DataFolder::SetCurrent(&_data);
 
     _http = _settings.http ? _settings.http : std::make_shared<CurlHttpClient>();
     HttpClient::SetCurrent(_http.get());
@@ -64,6 +65,7 @@ Runtime::~Runtime() {
     DeviceClock::SetCurrent(nullptr);
     _clock.reset();
     Device::SetCurrent(nullptr);
+    DataFolder::SetCurrent(nullptr);
     _device.reset();
     KeyValueStore::SetCurrent(nullptr);
     _store.reset();

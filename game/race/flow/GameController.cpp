@@ -194,6 +194,7 @@ void GameController::OnCreate() {
     Zq::TjManager::Instance().TJCustomEvent("app_home_show");
     _instance = this;
     FeatureGame::Register(*this);
+    CrossPromotionGame::Register(*this);
     // A rewarded button's "not ready" reaches the player as the game's own toast.
     Orvane::Tools::UI::RewardedAds::SetToastPresenter([](const std::string& text) {
         if (TipsManager* tips = TipsManager::Instance()) {
@@ -751,5 +752,5 @@ platform::Routine GameController::DebugHideAndShow(Ref<SceneObject> object) {
     if (!object) co_return;
     object->SetActive(false);
     co_await StaticWaits::wfs1;
-    if (object) object->SetActive(true);
+    if (object && !hasNoAds) object->SetActive(true);
 }

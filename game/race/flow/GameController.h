@@ -33,6 +33,7 @@
 #include "game/race/track/RaceTrackBuilder.h"
 #include "game/race/track/TrackFlow.h"
 #include "game/race/view/GameCamera.h"
+#include "marketing/CrossPromotionGame.h"
 #include "platform/render/Camera.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Behaviour.h"
@@ -46,7 +47,11 @@ template <class T>
 class TypeBuilder;
 }
 
-class GameController : public platform::Behaviour, public RaceFlow, public TrackFlow, public FeatureGame {
+class GameController : public platform::Behaviour,
+                       public RaceFlow,
+                       public TrackFlow,
+                       public FeatureGame,
+                       public CrossPromotionGame {
 public:
     static constexpr const char* kSaveCurrentStage = "SaveCurrentStage";
     static constexpr const char* kChestRoomKeys = "ChestRoomKeys";
@@ -144,7 +149,12 @@ public:
     // The reward server's check, written to the log.
     void Post();
     void Check() { Post(); }
-    void DebugDesactiveActive(platform::SceneObject& object);
+    // Hides the object for a second; it comes back unless adverts are off by then.
+    void DebugDesactiveActive(platform::SceneObject& object) override;
+    // What the cross-promotion asks of the game.
+    bool HasNoAds() const override { return hasNoAds; }
+    // Adverts switched off for this player; nothing in this build sets it.
+    bool hasNoAds = false;
 
     // What the channel features ask of the game.
     bool IsVessaVersion() const override { return _isVessaVersion; }
