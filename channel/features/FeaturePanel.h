@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "platform/routine/Routine.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/CanvasGroup.h"
@@ -35,6 +36,8 @@ protected:
     virtual bool IsPopupType() const { return false; }
     // Runs once when the panel is created, after its instance is set.
     virtual void Init() {}
+    // Started once right after Init, for work that waits on other objects (the shop, the game).
+    virtual platform::Routine DelayInit() { co_return; }
     platform::CanvasGroup& Group();
     // Lists a popup panel through the hook, before it first hides.
     void ListAsPopup();
@@ -58,6 +61,7 @@ protected:
         ListAsPopup();
         SetVisible(false);
         Init();
+        StartRoutine(DelayInit());
     }
     void OnDestroy() override {
         if (_instance.Get() == this) _instance = {};

@@ -71,15 +71,25 @@ TEST_F(LimitBoxTest, WithNothingLockedTheBoxDoesNotOpen) {
     EXPECT_FALSE(box->IsVisible());
 }
 
-TEST_F(LimitBoxTest, TheRaceEndLocksTheLentSuitAndEveryItemTheBoxEverLent) {
+TEST_F(LimitBoxTest, TheRaceEndLocksTheLentSuitAndTheItemsLentBeforeOnce) {
     // The lent ids are listed each behind a "_" (so ids of this list hold none themselves).
+    for (const char* id : {"skinA", "trailOld", "tagA"}) shop->Add(id, "Skins", true);
     Store().SetString("LimitBoxKey0", "skinA");
     Store().SetString("LimitBoxKey1", "null");
     Store().SetString("LimitBoxKey2", "tagA");
-    Store().SetString(PopupLimitBoxController::kTempSkinsKey, "_skinA_trailOld_tagA");
+    Store().SetString(PopupLimitBoxController::kTempSkinsKey, "_skinA_trailOld_gone_tagA");
     box->LoseLimitBox();
-    EXPECT_EQ(shop->locked, (std::vector<std::string>{"skinA", "tagA", "skinA", "trailOld", "tagA"}));
+    EXPECT_EQ(shop->locked, (std::vector<std::string>{"skinA", "tagA", "skinA", "trailOld", "tagA"}))
+        << "an id that matches no item is skipped";
     for (const char* key : {"LimitBoxKey0", "LimitBoxKey1", "LimitBoxKey2"}) EXPECT_FALSE(Store().HasKey(key)) << key;
+    EXPECT_EQ(Store().GetString(PopupLimitBoxController::kTempSkinsKey), "");
+
+    // Bought later: the next race end leaves it unlocked.
+    shop->UnlockItem("trailOld");
+    shop->locked.clear();
+    box->LoseLimitBox();
+    EXPECT_TRUE(shop->locked.empty());
+    EXPECT_TRUE(shop->GetItem("trailOld")->unlocked);
 
     // Without the shop nothing can be locked: the lent suit stays on record for the next race end.
     Store().SetString("LimitBoxKey0", "skin_b");
@@ -87,6 +97,46 @@ TEST_F(LimitBoxTest, TheRaceEndLocksTheLentSuitAndEveryItemTheBoxEverLent) {
     host().StepFrames(1);
     box->LoseLimitBox();
     EXPECT_EQ(Store().GetString("LimitBoxKey0"), "skin_b");
+}
+
+TEST_F(LimitBoxTest, TheAdvertLendsTheSuitOnceForOneRaceAndTheNoButtonCloses) {
+    // A box whose parts are found by their paths as it is made.
+    platform::SceneObject& object = platform::SceneObject::Create("LimitBoxByPaths");
+    object.SetActive(false);
+    platform::SceneObject& buttons = object.CreateChild("Content").CreateChild("ButtonPart");
+    video = &buttons.CreateChild("BtnVideo");
+    video->AddComponent<platform::Button>();
+    platform::SceneObject& no = buttons.CreateChild("BtnNo");
+    no.AddComponent<platform::Button>();
+    box = &object.AddComponent<PopupLimitBoxController>();
+    FieldOf<PopupLimitBoxController, platform::Ref<platform::Camera>>(*box, "_previewCamera") = camera;
+    object.SetActive(true);
+    ASSERT_TRUE(box->PreviewTexture());
+    EXPECT_EQ(camera->TargetTexture(), box->PreviewTexture());
+    EXPECT_EQ(box->PreviewTexture()->Width(), 512);
+
+    shop->Add("skin_a", "Skins");
+    box->Show();
+    ASSERT_TRUE(box->IsVisible());
+    platform::EventSystem::Click(*video);
+    platform::EventSystem::Click(*video);
+    EXPECT_EQ(CallCount("openAd"), 1u);
+    host().StepSeconds(1.2);
+    EXPECT_TRUE(box->IsUsing());
+    EXPECT_TRUE(shop->GetItem("skin_a")->unlocked);
+    EXPECT_EQ(Store().GetString("LimitBoxKey0"), "skin_a");
+    EXPECT_EQ(Store().GetString("LimitBoxKey1"), "null");
+    EXPECT_EQ(Store().GetString(PopupLimitBoxController::kTempSkinsKey), "_skin_a");
+    EXPECT_EQ(game->calls.back(), "PlayerIdle");
+
+    box->LoseLimitBox();
+    EXPECT_FALSE(box->IsUsing());
+    EXPECT_FALSE(shop->GetItem("skin_a")->unlocked);
+
+    box->Show();
+    platform::EventSystem::Click(no);
+    EXPECT_FALSE(box->IsVisible());
+    EXPECT_FALSE(camera->IsEnabled());
 }
 
 class RandomMatchTest : public FeatureTest {
