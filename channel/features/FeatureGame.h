@@ -21,6 +21,8 @@ public:
     static FeatureGame* Current();
     // The component must implement FeatureGame; it stays registered until it is destroyed or replaced.
     static void Register(platform::Component& game);
+    // The game's toast, or the channel layer's while no game lives.
+    static void Toast(const std::string& text);
 
     // The prize edition's lucky draw and notices.
     virtual bool IsVessaVersion() const = 0;

@@ -9,6 +9,7 @@
 // of visibility. Without a hook (a run without the screens) the panel keeps to itself.
 
 #include <functional>
+#include <string_view>
 
 #include "platform/routine/Routine.h"
 #include "platform/scene/Behaviour.h"
@@ -39,6 +40,12 @@ protected:
     // Started once right after Init, for work that waits on other objects (the shop, the game).
     virtual platform::Routine DelayInit() { co_return; }
     platform::CanvasGroup& Group();
+    // The component of that type on the descendant at the path ("Tips/Text"), found also while inactive.
+    template <class C>
+    C* Part(std::string_view path) const {
+        platform::SceneObject* part = Object().FindChild(path, true);
+        return part ? part->GetComponent<C>() : nullptr;
+    }
     // Lists a popup panel through the hook, before it first hides.
     void ListAsPopup();
 
