@@ -1,13 +1,16 @@
 // The channel edition's menu panels: the limited box, the random match, the bullet screen and the Vivo game centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "channel/features/BulletScreenPanelController.h"
 #include "channel/features/PopupLimitBoxController.h"
 #include "channel/features/RandomMatchPanelController.h"
 #include "channel/features/VivoCenterPanelController.h"
+#include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/channel/features/FeatureSupport.h"
@@ -207,6 +210,7 @@ TEST_F(RandomMatchTest, StartLeavesTheDailyViewAndLaunchesTheOfferedRoleOnce) {
     game->daily = true;
     panel->Show();
     const bool eagle = panel->OffersEagle();
+    game->RunDelayed(RandomMatchPanelController::kStartDelaySeconds);
     Click("_btnStart");
     EXPECT_EQ(game->calls, (std::vector<std::string>{"LeaveDailyView", eagle ? "Eagle" : "Chick", "LaunchGame"}));
     EXPECT_FALSE(panel->IsVisible());
@@ -217,15 +221,84 @@ TEST_F(RandomMatchTest, StartLeavesTheDailyViewAndLaunchesTheOfferedRoleOnce) {
     EXPECT_TRUE(game->calls.empty()) << "a launch is under way: the track is not rebuilt under it";
 }
 
-TEST_F(RandomMatchTest, TheAdvertSwapIgnoresPressesWhileItsAdvertPlays) {
+TEST_F(RandomMatchTest, TheAdvertDrawIgnoresPressesWhileItsAdvertPlaysAndDrawsOnce) {
     Store().SetInt(RandomMatchPanelController::kShownKey, 1);
     panel->Show();
-    const bool before = panel->OffersEagle();
     Click("_btnVideoChange");
     Click("_btnVideoChange");
     EXPECT_EQ(CallCount("openAd"), 1u);
     host().StepSeconds(1.2);
-    EXPECT_NE(panel->OffersEagle(), before);
+    // One draw: the eagle starts the chick count again, a chick adds one.
+    EXPECT_EQ(panel->EagleModeCount(), panel->OffersEagle() ? 0 : 1);
+    EXPECT_EQ(Part("_objEagle").IsActiveSelf(), panel->OffersEagle());
+
+    SetAdvertReady(RandomMatchPanelController::kAdvert, true, 1);
+    const bool before = panel->OffersEagle();
+    Click("_btnVideoChange");
+    host().StepSeconds(1.2);
+    EXPECT_EQ(panel->OffersEagle(), before) << "a failed advert changes nothing";
+}
+
+TEST_F(RandomMatchTest, AdvertDrawsNeverGiveMoreThanFourChicksInARow) {
+    Store().SetInt(RandomMatchPanelController::kShownKey, 1);
+    platform::Random::Seed(20260701);
+    SetAdvertReady(RandomMatchPanelController::kAdvert, true);
+    layer.Profile().placements.at(RandomMatchPanelController::kAdvert).delay = 0;
+    panel->Show();
+    int chicks = 0, longest = 0, eagles = 0;
+    for (int draw = 0; draw < 300; ++draw) {
+        Click("_btnVideoChange");
+        host().StepFrames(2);
+        chicks = panel->OffersEagle() ? 0 : chicks + 1;
+        eagles += panel->OffersEagle();
+        longest = std::max(longest, chicks);
+    }
+    EXPECT_EQ(CallCount("openAd"), 300u);
+    EXPECT_EQ(longest, 4) << "four chicks in a row happen, a fifth never";
+    EXPECT_GT(eagles, 60) << "above the plain one in five";
+}
+
+TEST_F(RandomMatchTest, LaterVisitsShowTheStartButtonTwoSecondsAfterOpening) {
+    panel->Show();
+    EXPECT_TRUE(Part("_btnStart").IsActiveSelf()) << "the first visit keeps the start button";
+    panel->Hide();
+    panel->Show();
+    EXPECT_FALSE(Part("_btnStart").IsActiveSelf());
+    EXPECT_FALSE(Click("_btnStart"));
+    game->RunDelayed(1.9f);
+    EXPECT_FALSE(Part("_btnStart").IsActiveSelf());
+    game->RunDelayed(0.2f);
+    EXPECT_TRUE(Part("_btnStart").IsActiveSelf());
+    EXPECT_TRUE(Click("_btnStart"));
+    EXPECT_EQ(game->calls.back(), "LaunchGame");
+}
+
+TEST_F(RandomMatchTest, TheTipCountsWholeSecondsRoundedHalfAwayFromZeroAndItsButtonClosesIt) {
+    const std::pair<float, const char*> cases[] = {
+        {5.0f, "点击任意位置关闭 5s"}, {4.5f, "点击任意位置关闭 5s"}, {4.49f, "点击任意位置关闭 4s"},
+        {3.5f, "点击任意位置关闭 4s"}, {0.5f, "点击任意位置关闭 1s"}, {0.2f, "点击任意位置关闭 0s"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(RandomMatchPanelController::TipText(seconds), text) << seconds;
+
+    Part("_objTips").AddComponent<platform::Button>();
+    // The tip's button is found as the panel is made: a second panel over the same parts.
+    platform::SceneObject& object = panel->Object();
+    object.SetActive(false);
+    auto& second = object.AddComponent<RandomMatchPanelController>();
+    for (const char* name : {"_btnFreeChange", "_btnVideoChange", "_btnStart"}) {
+        FieldOf<RandomMatchPanelController, platform::Ref<platform::Button>>(second, name) =
+            FieldOf<RandomMatchPanelController, platform::Ref<platform::Button>>(*panel, name);
+    }
+    for (const char* name : {"_objEagle", "_objChick", "_objTips"}) {
+        FieldOf<RandomMatchPanelController, platform::Ref<platform::SceneObject>>(second, name) =
+            FieldOf<RandomMatchPanelController, platform::Ref<platform::SceneObject>>(*panel, name);
+    }
+    object.SetActive(true);
+    second.Show();
+    ASSERT_GT(second.TipCountDown(), 0);
+    EXPECT_TRUE(Click("_objTips"));
+    EXPECT_EQ(second.TipCountDown(), 0);
+    EXPECT_FALSE(Part("_objTips").IsActiveSelf());
 }
 
 TEST_F(FeatureTest, TheBulletScreenScrollsOnlyInThePrizeEditionAndNeverTakesATouch) {
