@@ -360,4 +360,102 @@ TEST_F(FeatureTest, TheGameCentrePanelOpensByItselfOnceADayOnTheVivoChannel) {
     EXPECT_FALSE(panel.IsVisible()) << "only on the vivo channel";
 }
 
+class VivoCenterTest : public FeatureTest {
+protected:
+    VivoCenterTest() { game->vivo = true; }
+    VivoCenterPanelController& Make() {
+        platform::SceneObject& object = platform::SceneObject::Create("VivoCenter");
+        object.SetActive(false);
+        platform::SceneObject& tips = object.CreateChild("Content").CreateChild("TipsBg");
+        tips.CreateChild("TipsOpen");
+        tips.CreateChild("TipsReward");
+        for (const char* name : {"BtnOpenCenter", "BtnReward", "BackButton"}) {
+            object.CreateChild(name).AddComponent<platform::Button>();
+        }
+        auto& panel = object.AddComponent<VivoCenterPanelController>();
+        object.SetActive(true);
+        return panel;
+    }
+    static bool Shown(VivoCenterPanelController& panel, const char* path) {
+        return panel.Object().FindChild(path, true)->IsActiveSelf();
+    }
+};
+
+TEST_F(VivoCenterTest, LaunchedFromTheCentreTheRewardButtonUnlocksAndEquipsTheGiftOnce) {
+    layer.Profile().answers.insert_or_assign("IsOpenFromVivoCenter", platform::JavaValue(std::string("1")));
+    shop->Add(VivoCenterPanelController::RewardItemId, "Skins");
+    VivoCenterPanelController& panel = Make();
+    EXPECT_TRUE(panel.IsStartFromVivoCenter());
+    EXPECT_TRUE(Shown(panel, "Content/TipsBg/TipsReward"));
+    EXPECT_TRUE(Shown(panel, "BtnReward"));
+    EXPECT_FALSE(Shown(panel, "Content/TipsBg/TipsOpen"));
+    EXPECT_FALSE(Shown(panel, "BtnOpenCenter"));
+    panel.AutoShow();
+    host().StepFrames(1);
+    ASSERT_TRUE(panel.IsVisible());
+    EXPECT_TRUE(platform::EventSystem::Click(*panel.Object().FindChild("BtnReward")));
+    EXPECT_TRUE(panel.IsGiftUnlock());
+    EXPECT_EQ(game->calls, (std::vector<std::string>{"HideVivoCenterButton", "EquipPlayer"}));
+    EXPECT_FALSE(panel.IsVisible());
+    Store().SetInt(VivoCenterPanelController::kRewardShownKey, 0);
+    panel.AutoShow();
+    host().StepFrames(1);
+    EXPECT_FALSE(panel.IsVisible()) << "never again once the gift is unlocked";
+}
+
+TEST_F(VivoCenterTest, TheOpenButtonAsksTheCentreAndAShowWaitingForTheGiftGivesUpWhenHidden) {
+    VivoCenterPanelController& panel = Make();
+    panel.Show();
+    EXPECT_TRUE(panel.IsWaitingToShow());
+    EXPECT_TRUE(log.Contains("@@@@@@@RewardShopItem is null"));
+    panel.Hide();
+    EXPECT_FALSE(panel.IsWaitingToShow());
+    shop->Add(VivoCenterPanelController::RewardItemId, "Skins");
+    host().StepFrames(2);
+    EXPECT_FALSE(panel.IsVisible()) << "a closed panel does not open by itself later";
+
+    panel.Show();
+    host().StepFrames(1);
+    ASSERT_TRUE(panel.IsVisible());
+    platform::EventSystem::Click(*panel.Object().FindChild("BtnOpenCenter"));
+    EXPECT_EQ(CallCount("OpenVivoGameCenter"), 1u);
+    EXPECT_TRUE(panel.IsVisible()) << "the panel stays open";
+    platform::EventSystem::Click(*panel.Object().FindChild("BackButton"));
+    EXPECT_FALSE(panel.IsVisible());
+}
+
+TEST_F(VivoCenterTest, TheAndroidSideBringingTheGameFromTheCentreSwitchesToTheRewardAndOpens) {
+    game->stage = 3;
+    shop->Add(VivoCenterPanelController::RewardItemId, "Skins");
+    VivoCenterPanelController& panel = Make();
+    EXPECT_FALSE(panel.IsStartFromVivoCenter());
+    layer.Send("SDKManager", "FromPackageCallBack", "com.vivo.game");
+    host().StepFrames(2);
+    EXPECT_TRUE(panel.IsStartFromVivoCenter());
+    EXPECT_TRUE(Shown(panel, "BtnReward"));
+    EXPECT_FALSE(Shown(panel, "BtnOpenCenter"));
+    EXPECT_TRUE(panel.IsVisible());
+    EXPECT_EQ(Store().GetInt(VivoCenterPanelController::kRewardShownKey), 1);
+}
+
+TEST_F(VivoCenterTest, TheDayFlagsStartAgainOnAnotherDayAndTheDayIsWrittenInFull) {
+    struct Case {
+        const char* stored;
+        bool reset;
+    } cases[] = {{"2026-07-01", false}, {"2026-7-1", false}, {"2026-06-30", true},
+                 {"2026-07-02", true},  {"7/1/2026", true},  {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Store().SetString(VivoCenterPanelController::kDateKey, c.stored);
+        Store().SetInt(VivoCenterPanelController::kTipShownKey, 1);
+        Store().SetInt(VivoCenterPanelController::kRewardShownKey, 1);
+        VivoCenterPanelController& panel = Make();
+        EXPECT_EQ(Store().GetInt(VivoCenterPanelController::kTipShownKey), c.reset ? 0 : 1);
+        EXPECT_EQ(Store().GetInt(VivoCenterPanelController::kRewardShownKey), c.reset ? 0 : 1);
+        EXPECT_EQ(Store().GetString(VivoCenterPanelController::kDateKey), c.reset ? "2026-07-01" : c.stored);
+        panel.Object().Destroy();
+        host().StepFrames(1);
+    }
+}
+
 }  // namespace
