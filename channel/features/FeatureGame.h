@@ -64,6 +64,9 @@ public:
     virtual void AddDelayInvoke(float seconds, std::function<void()> action) = 0;
     // The game's one-line toast.
     virtual void ShowTips(const std::string& text) = 0;
+    // Random letters (a-z, A-Z) and random decimal digits, from the game's shared generator.
+    virtual std::string RandomString(int length) = 0;
+    virtual std::string RandomNumbers(int length) = 0;
     // The menu runner's idle pose.
     virtual void PlayerIdle() = 0;
     // Width, height, x and y of the native advert's rectangle.

@@ -224,6 +224,14 @@ void GameController::ShowTips(const std::string& text) {
     ShowGameToast(text);
 }
 
+std::string GameController::RandomString(int length) {
+    return CommonTools::RandomString(length);
+}
+
+std::string GameController::RandomNumbers(int length) {
+    return CommonTools::RandomNumbers(length);
+}
+
 std::array<int32_t, 4> GameController::GetNativeAdPosAndSize() const {
     return CommonTools::GetNativeAdPosAndSize();
 }

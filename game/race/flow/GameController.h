@@ -160,6 +160,8 @@ public:
     void StartCountDown(const std::string& key, std::function<void()> timeUp) override;
     void AddDelayInvoke(float seconds, std::function<void()> action) override;
     void ShowTips(const std::string& text) override;
+    std::string RandomString(int length) override;
+    std::string RandomNumbers(int length) override;
     std::array<int32_t, 4> GetNativeAdPosAndSize() const override;
 
     // The wallet's balance (0 without a wallet).

@@ -109,6 +109,8 @@ public:
     }
     void ShowTips(const std::string& text) override { toasts.push_back(text); }
     void PlayerIdle() override { calls.push_back("PlayerIdle"); }
+    std::string RandomString(int length) override { return std::string(static_cast<size_t>(length), 'a'); }
+    std::string RandomNumbers(int length) override { return std::string(static_cast<size_t>(length), '7'); }
     std::array<int32_t, 4> GetNativeAdPosAndSize() const override { return {648, 362, 36, 100}; }
 
     std::map<std::string, std::function<void()>> countDowns;

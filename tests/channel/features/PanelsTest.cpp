@@ -10,9 +10,12 @@
 #include "channel/features/PopupLimitBoxController.h"
 #include "channel/features/RandomMatchPanelController.h"
 #include "channel/features/VivoCenterPanelController.h"
+#include "platform/device/Screen.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tests/channel/features/FeatureSupport.h"
 
 namespace {
@@ -358,6 +361,43 @@ TEST_F(FeatureTest, TheGameCentrePanelOpensByItselfOnceADayOnTheVivoChannel) {
     panel.Show();
     host().StepFrames(1);
     EXPECT_FALSE(panel.IsVisible()) << "only on the vivo channel";
+}
+
+TEST_F(FeatureTest, TheBulletScreenBringsInAHiddenLineAtATimeAndTakesItBackOnceItLeaves) {
+    platform::SceneObject& object = platform::SceneObject::Create("Bullets");
+    object.SetActive(false);
+    std::vector<platform::SceneObject*> lines;
+    for (int i = 0; i < 3; ++i) {
+        platform::SceneObject& line = object.CreateChild("Line" + std::to_string(i));
+        line.AddComponent<platform::RectTransform>().SetSizeDelta({400, 60});
+        line.CreateChild("Image").CreateChild("Text").AddComponent<platform::Text>();
+        lines.push_back(&line);
+    }
+    auto& bullets = object.AddComponent<BulletScreenPanelController>();
+    object.SetActive(true);
+    EXPECT_FLOAT_EQ(bullets.RightItemPos(), 200 + platform::Screen::Width() / 2.0f + 100);
+    for (auto* line : lines) EXPECT_FALSE(line->IsActiveSelf());
+
+    bullets.Show();
+    for (int i = 0; i < 4; ++i) bullets.ShowTitle();
+    for (auto* line : lines) EXPECT_TRUE(line->IsActiveSelf()) << "three lines, three at most";
+    const std::string text = lines[0]->FindChild("Image/Text")->GetComponent<platform::Text>()->GetText();
+    EXPECT_TRUE(text.starts_with("恭喜用户(aaa7777)：<color=red>获得")) << text;
+    EXPECT_TRUE(text.ends_with("卡)</color>")) << text;
+
+    // At 150 to 300 units a second every line has left within the screen's width and a few seconds.
+    auto* rect = lines[0]->GetComponent<platform::RectTransform>();
+    rect->SetAnchoredPosition({bullets.RightItemPos(), 12});
+    const float start = rect->AnchoredPosition().x;
+    host().StepFrames(2);
+    EXPECT_LT(rect->AnchoredPosition().x, start) << "lines move left";
+    bool left = false;
+    for (int frame = 0; frame < 60 * 60 && !left; ++frame) {
+        host().StepFrames(1);
+        left = !lines[0]->IsActiveSelf() || rect->AnchoredPosition().x > start - 1;
+    }
+    ASSERT_TRUE(left);
+    EXPECT_EQ(rect->AnchoredPosition().y, 12) << "it goes back to the right on its own row";
 }
 
 class VivoCenterTest : public FeatureTest {
