@@ -6,14 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "channel/features/BhHealth.h"
 #include "channel/features/HongbaoCtrl.h"
 #include "channel/features/HongbaoData.h"
+#include "channel/features/OPPOCenter.h"
 #include "channel/features/SDKManager.h"
 #include "channel/features/ServerManager.h"
+#include "channel/features/VivoEmail.h"
 #include "platform/android/JavaException.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
 #include "platform/json/JSON.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "tests/channel/features/FeatureSupport.h"
 
 namespace {
@@ -201,6 +207,73 @@ TEST_F(CheckRequestTest, WithoutAConfiguredServerNothingIsSent) {
     EXPECT_TRUE(http->Requests().empty());
     EXPECT_TRUE(outcome.checks.empty());
     EXPECT_TRUE(log.Contains("no reward server is configured", platform::LogLevel::Warning));
+}
+
+}  // namespace
+
+namespace {
+
+using NoticeTest = featuretest::FeatureTest;
+
+TEST_F(NoticeTest, TheBhNoticeShowsOnlyOnItsChannelFromTheThirdStage) {
+    struct Case {
+        const char* channel;
+        int stage;
+        float scale;
+    } cases[] = {{"bh", 2, 1}, {"bh", 1, 0}, {"bh", 0, 0}, {"vivo", 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + " " + std::to_string(c.stage));
+        layer.Profile().channel = c.channel;
+        game->stage = c.stage;
+        platform::SceneObject& notice = platform::SceneObject::Create("BhHealth");
+        notice.AddComponent<BhHealth>();
+        EXPECT_EQ(notice.GetTransform().LocalScale(), glm::vec3(c.scale));
+        notice.Destroy();
+        host().StepFrames(1);
+    }
+}
+
+TEST_F(NoticeTest, TheFeedbackEntryAndWindowLiveOnTheConfiguredTextShownPlain) {
+    struct Case {
+        const char* value;
+        bool entryShown;
+    } cases[] = {{"", false}, {"<b>qq</b> 10086", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        layer.Profile().miraboValues.insert_or_assign("Feedback", c.value);
+        platform::SceneObject& entry = platform::SceneObject::Create("VivoEmail");
+        entry.AddComponent<VivoEmail>();
+        platform::SceneObject& window = platform::SceneObject::Create("FeedBackWin");
+        window.SetActive(false);
+        auto& feedback = window.AddComponent<FeedBackWin>();
+        platform::Text& label = window.CreateChild("Text").AddComponent<platform::Text>();
+        featuretest::FieldOf<FeedBackWin, platform::Ref<platform::Text>>(feedback, "text") = &label;
+        window.SetActive(true);
+        host().StepFrames(1);
+        EXPECT_EQ(entry.IsActiveSelf(), c.entryShown);
+        EXPECT_EQ(label.GetText(), std::string(FeedBackWin::kOpening) + c.value);
+        EXPECT_FALSE(label.SupportRichText());
+        entry.Destroy();
+        window.Destroy();
+        host().StepFrames(1);
+    }
+}
+
+TEST_F(NoticeTest, TheMoreGamesButtonShowsWhereTheChannelOffersThePage) {
+    for (bool offered : {false, true}) {
+        layer.Profile().answers.insert_or_assign("isMoreGameBtn", platform::JavaValue::Bool(offered));
+        platform::SceneObject& object = platform::SceneObject::Create("OPPOCenter");
+        object.AddComponent<platform::Button>();
+        object.AddComponent<OPPOCenter>();
+        host().StepFrames(1);
+        EXPECT_EQ(object.IsActiveSelf(), offered);
+        if (offered) {
+            EXPECT_TRUE(platform::EventSystem::Click(object));
+            EXPECT_EQ(CallCount("openMoreGame"), 1u);
+        }
+        object.Destroy();
+        host().StepFrames(1);
+    }
 }
 
 }  // namespace
