@@ -105,6 +105,29 @@ TEST_F(LimitBoxTest, TheRaceEndLocksTheLentSuitAndTheItemsLentBeforeOnce) {
     EXPECT_EQ(Store().GetString("LimitBoxKey0"), "skin_b");
 }
 
+TEST_F(LimitBoxTest, ALoanSurvivesARestartUntilTheRaceEnd) {
+    shop->Add("skin_a", "Skins", true);
+    shop->Add("tag_a", "Tags", true);
+    Store().SetString("LimitBoxKey0", "skin_a");
+    Store().SetString("LimitBoxKey1", "null");
+    Store().SetString("LimitBoxKey2", "tag_gone");
+    Store().SetString(PopupLimitBoxController::kTempSkinsKey, "_skin_a");
+    // The app starts again: a new box finds the loan once the shop is there.
+    platform::SceneObject& object = platform::SceneObject::Create("LimitBoxAfterRestart");
+    auto& restarted = object.AddComponent<PopupLimitBoxController>();
+    host().StepFrames(1);
+    EXPECT_TRUE(restarted.IsUsing());
+    EXPECT_EQ(restarted.CurShopItems()[0]->id, "skin_a");
+    EXPECT_FALSE(restarted.CurShopItems()[1]) << "an empty slot";
+    EXPECT_FALSE(restarted.CurShopItems()[2]) << "an id that matches no item";
+
+    restarted.LoseLimitBox();
+    EXPECT_FALSE(restarted.IsUsing());
+    EXPECT_FALSE(shop->GetItem("skin_a")->unlocked);
+    EXPECT_TRUE(shop->GetItem("tag_a")->unlocked) << "never lent";
+    for (const char* key : {"LimitBoxKey0", "LimitBoxKey1", "LimitBoxKey2"}) EXPECT_FALSE(Store().HasKey(key)) << key;
+}
+
 TEST_F(LimitBoxTest, TheAdvertLendsTheSuitOnceForOneRaceAndTheNoButtonCloses) {
     // A box whose parts are found by their paths as it is made.
     platform::SceneObject& object = platform::SceneObject::Create("LimitBoxByPaths");
