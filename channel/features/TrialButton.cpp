@@ -8,6 +8,7 @@
 #include "channel/bridge/ui/RewardedAds.h"
 #include "channel/features/FeatureGame.h"
 #include "channel/features/FeatureShop.h"
+#include "platform/loop/Time.h"
 #include "platform/reflect/Reflect.h"
 
 using Orvane::Tools::UI::RewardedAds;
@@ -66,6 +67,14 @@ void TrialButton::OnCreate() {
 
 void TrialButton::OnStart() {
     if (platform::Text* total = _txtTotalCountDownTime.Get()) total->SetText(fmt::format("{}分钟", TrialTimeMinute));
+}
+
+void TrialButton::OnFrame() {
+    if (!_isTrying) return;
+    _sinceRefresh += platform::Time::UnscaledDeltaTime();
+    if (_sinceRefresh < 1) return;
+    _sinceRefresh = 0;
+    SetText();
 }
 
 void TrialButton::SetButtonShown(bool shown) {

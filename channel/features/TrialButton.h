@@ -46,6 +46,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    // While trying, the time left is read again once a second.
+    void OnFrame() override;
 
 private:
     void SetIsTrying(bool value);
@@ -61,4 +63,5 @@ private:
     platform::Ref<platform::Text> _txtTotalCountDownTime;
     platform::Ref<Orvane::Tools::UI::RewardedButtonLock> _lock;
     bool _isTrying = false;
+    double _sinceRefresh = 0;
 };

@@ -59,6 +59,9 @@ TEST_F(TrialButtonTest, AnAdvertLendsTheItemForFiveMinutesAndItsEndLocksItAgain)
     EXPECT_TRUE(shop->GetItem("skin_a")->preview);
     EXPECT_TRUE(trial->IsTrying());
     EXPECT_EQ(time->GetText(), "05:00");
+    game->remaining["TrialItem_skin_a"] = 238.5;
+    host().StepSeconds(1.1);
+    EXPECT_EQ(time->GetText(), "03:58") << "the time left runs on";
 
     game->EndCountDown("TrialItem_skin_a");
     EXPECT_EQ(shop->locked, std::vector<std::string>{"skin_a"});
