@@ -17,4 +17,8 @@ public:
 
     // With a draw waiting: the panel's canvas on top, the notice cleared, the panel shown. Otherwise nothing.
     void Show() override;
+
+protected:
+    // The notice's button closes it.
+    void Init() override;
 };

@@ -21,6 +21,8 @@ public:
     static FeatureGame* Current();
     // The component must implement FeatureGame; it stays registered until it is destroyed or replaced.
     static void Register(platform::Component& game);
+    // The game's toast, or the channel layer's while no game lives.
+    static void Toast(const std::string& text);
 
     // The prize edition's lucky draw and notices.
     virtual bool IsVessaVersion() const = 0;
@@ -53,6 +55,22 @@ public:
     virtual bool BuyCoins(int32_t price, const std::string& location, const std::function<bool()>& grant) = 0;
     // Seconds left on a persisted count-down of the game's timer, 0 when there is none or it is over.
     virtual double GetRemainTime(const std::string& key) const = 0;
+    // Stores the count-down's end, that many seconds from now on the device clock.
+    virtual void SaveDateTime(const std::string& key, double secondsFromNow) = 0;
+    // Runs the stored count-down (nothing when it is over): `timeUp` at its end, and its remaining time published
+    // as the timer's count-down text.
+    virtual void StartCountDown(const std::string& key, std::function<void()> timeUp) = 0;
+    // Runs the action after that many seconds of game time.
+    virtual void AddDelayInvoke(float seconds, std::function<void()> action) = 0;
+    // The game's one-line toast.
+    virtual void ShowTips(const std::string& text) = 0;
+    // Random letters (a-z, A-Z) and random decimal digits, from the game's shared generator.
+    virtual std::string RandomString(int length) = 0;
+    virtual std::string RandomNumbers(int length) = 0;
+    // The menu runner's idle pose.
+    virtual void PlayerIdle() = 0;
+    // Width, height, x and y of the native advert's rectangle.
+    virtual std::array<int32_t, 4> GetNativeAdPosAndSize() const = 0;
 
 private:
     inline static platform::Ref<platform::Component> _current;

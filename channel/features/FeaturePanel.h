@@ -9,7 +9,9 @@
 // of visibility. Without a hook (a run without the screens) the panel keeps to itself.
 
 #include <functional>
+#include <string_view>
 
+#include "platform/routine/Routine.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/CanvasGroup.h"
@@ -35,7 +37,15 @@ protected:
     virtual bool IsPopupType() const { return false; }
     // Runs once when the panel is created, after its instance is set.
     virtual void Init() {}
+    // Started once right after Init, for work that waits on other objects (the shop, the game).
+    virtual platform::Routine DelayInit() { co_return; }
     platform::CanvasGroup& Group();
+    // The component of that type on the descendant at the path ("Tips/Text"), found also while inactive.
+    template <class C>
+    C* Part(std::string_view path) const {
+        platform::SceneObject* part = Object().FindChild(path, true);
+        return part ? part->GetComponent<C>() : nullptr;
+    }
     // Lists a popup panel through the hook, before it first hides.
     void ListAsPopup();
 
@@ -58,6 +68,7 @@ protected:
         ListAsPopup();
         SetVisible(false);
         Init();
+        StartRoutine(DelayInit());
     }
     void OnDestroy() override {
         if (_instance.Get() == this) _instance = {};

@@ -43,6 +43,10 @@ public:
     virtual bool UnlockItem(const std::string& id) = 0;
     // The unlocked items of the category whose module town type is Coins.
     virtual int CountUnlockedCoinItems(const std::string& category) = 0;
+    // The item's stored unlocked flag; false for an unknown id.
+    virtual bool IsItemUnlockedByData(const std::string& id) = 0;
+    // Marks the item as worn for a try-on and selects it, so the runner wears it; false when there is no such item.
+    virtual bool PreviewAndSelect(const std::string& id) = 0;
 
 private:
     inline static platform::Ref<platform::Component> _current;

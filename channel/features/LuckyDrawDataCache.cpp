@@ -1,7 +1,9 @@
 #include "channel/features/LuckyDrawDataCache.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "channel/features/StoredCounter.h"
 #include "channel/features/StoredDay.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -26,23 +28,27 @@ LuckyDrawDataCache::LuckyDrawDataCache() {
 }
 
 int64_t LuckyDrawDataCache::GetChallengeCounts() const {
-    return Store().GetInt(kChallengeCounts);
+    return StoredCounter::Read(kChallengeCounts);
 }
 
 int64_t LuckyDrawDataCache::GetChallengePerDayTimes() const {
-    return Store().GetInt(kChallengePerDayTimes);
+    return StoredCounter::Read(kChallengePerDayTimes);
+}
+
+int64_t LuckyDrawDataCache::GetChallengePoints() {
+    return StoredCounter::Read(kChallengePoints);
 }
 
 int64_t LuckyDrawDataCache::GetLeftLuckyDrawTimes() const {
-    return Store().GetInt(kLeftLuckyDrawTimes);
+    return StoredCounter::Read(kLeftLuckyDrawTimes);
 }
 
 int64_t LuckyDrawDataCache::GetAccuLuckyDrawTimes() const {
-    return Store().GetInt(kAccuLuckyDrawTimes);
+    return StoredCounter::Read(kAccuLuckyDrawTimes);
 }
 
 bool LuckyDrawDataCache::NeedNotificateLotteryState() const {
-    return Store().GetInt(kNeedNotificateLottery) == 1;
+    return StoredCounter::Read(kNeedNotificateLottery) == 1;
 }
 
 void LuckyDrawDataCache::SetNeedNotificateLotteryState(bool value) {
@@ -50,22 +56,38 @@ void LuckyDrawDataCache::SetNeedNotificateLotteryState(bool value) {
     Store().Commit();
 }
 
-void LuckyDrawDataCache::Add(const char* key, int64_t count) {
-    const int64_t current = Store().GetInt(key);
-    // Counters saturate rather than wrap.
+void LuckyDrawDataCache::AccumulateTime(const char* key, bool isPositive, int64_t count) {
+    const int64_t current = StoredCounter::Read(key);
+    count = std::max<int64_t>(count, 0);
+    // Counters saturate rather than wrap, and never go below 0.
     const int64_t next =
-        current > std::numeric_limits<int64_t>::max() - count ? std::numeric_limits<int64_t>::max() : current + count;
+        isPositive ? (current > std::numeric_limits<int64_t>::max() - count ? std::numeric_limits<int64_t>::max()
+                                                                            : current + count)
+                   : std::max<int64_t>(current - count, 0);
     Store().SetInt(key, next);
     Store().Commit();
 }
 
 void LuckyDrawDataCache::ChallengeWin() {
-    Add(kChallengeCounts, 1);
+    AccumulateTime(kChallengeCounts, true, 1);
 }
 
 void LuckyDrawDataCache::MissionWin() {
-    Add(kChallengePerDayTimes, 1);
+    AccumulateTime(kChallengePerDayTimes, true, 1);
     Store().SetInt(kChallengeCounts, 0);
-    Add(kLeftLuckyDrawTimes, 1);
-    Add(kAccuLuckyDrawTimes, 1);
+    AccumulateTime(kLeftLuckyDrawTimes, true, 1);
+    AccumulateTime(kAccuLuckyDrawTimes, true, 1);
+}
+
+void LuckyDrawDataCache::UseLuckyDrawTimes() {
+    AccumulateTime(kLeftLuckyDrawTimes, false, 1);
+}
+
+void LuckyDrawDataCache::AccuPoints(int64_t count) {
+    AccumulateTime(kChallengePoints, true, count);
+}
+
+void LuckyDrawDataCache::RefreshPoints(int64_t count) {
+    const int64_t off = count == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -count;
+    AccumulateTime(kChallengePoints, count >= 0, count >= 0 ? count : off);
 }

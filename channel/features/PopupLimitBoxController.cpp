@@ -3,14 +3,60 @@
 #include <sstream>
 
 #include "channel/bridge/ad/ADManager.h"
+#include "channel/bridge/ui/RewardedAds.h"
 #include "channel/features/FeatureGame.h"
+#include "platform/loop/Time.h"
 #include "platform/random/Random.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/routine/Waits.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/RawImage.h"
+
+using Orvane::Tools::UI::RewardedAds;
+using Orvane::Tools::UI::RewardedButtonLock;
 
 void PopupLimitBoxController::Reflect(platform::TypeBuilder<PopupLimitBoxController>& type) {
     type.Field("_btnVideo", &PopupLimitBoxController::_btnVideo)
         .Field("_previewCamera", &PopupLimitBoxController::_previewCamera);
+}
+
+void PopupLimitBoxController::Init() {
+    if (!_btnVideo) _btnVideo = Object().FindChild("Content/ButtonPart/BtnVideo", true);
+    if (platform::SceneObject* no = Object().FindChild("Content/ButtonPart/BtnNo", true)) {
+        _btnNo = no->GetComponent<platform::Button>();
+    }
+    const platform::Ref<PopupLimitBoxController> self(this);
+    platform::SceneObject* videoObject = _btnVideo.Get();
+    platform::Button* video = videoObject ? videoObject->GetComponent<platform::Button>() : nullptr;
+    for (platform::Button* button : {video, _btnNo.Get()}) {
+        if (!button) continue;
+        const platform::Ref<platform::Button> target(button);
+        button->onClick.AddListener([self, target] {
+            if (self && target) self->OnBtnClick(*target);
+        });
+    }
+    if (video) {
+        RewardedButtonLock* lock = video->GetComponent<RewardedButtonLock>();
+        _videoLock = lock ? lock : &video->Object().AddComponent<RewardedButtonLock>();
+    }
+    _renderTexture = std::make_shared<platform::RenderTexture>(kPreviewSize, kPreviewSize, 16);
+    if (platform::Camera* camera = _previewCamera.Get()) camera->SetTargetTexture(_renderTexture);
+    if (platform::SceneObject* image = Object().FindChild("Content/PlayerBg/PlayerImage", true)) {
+        if (auto* raw = image->GetComponent<platform::RawImage>()) raw->SetTexture(_renderTexture);
+    }
+}
+
+platform::Routine PopupLimitBoxController::DelayInit() {
+    // The shop's items exist once it has started.
+    const platform::WaitUntil shopReady([] { return FeatureShop::Current() != nullptr; });
+    co_await shopReady;
+    FeatureShop* shop = FeatureShop::Current();
+    platform::KeyValueStore& store = platform::KeyValueStore::Current();
+    for (size_t slot = 0; slot < _curShopItems.size(); ++slot) {
+        const std::string id = store.GetString(kSlotKey + std::to_string(slot), "null");
+        _curShopItems[slot] = id == "null" ? std::nullopt : shop->GetItem(id);
+        _isUsing = _isUsing || _curShopItems[slot].has_value();
+    }
 }
 
 bool PopupLimitBoxController::GetRandomLockItem() {
@@ -64,6 +110,12 @@ void PopupLimitBoxController::Show() {
     FeaturePanelBase::Show();
 }
 
+void PopupLimitBoxController::Hide() {
+    if (FeatureGame* game = FeatureGame::Current()) game->HidePlayerTexture();
+    SetPreviewCamera(false);
+    FeaturePanelBase::Hide();
+}
+
 void PopupLimitBoxController::JustShow() {
     const FeatureGame* game = FeatureGame::Current();
     if (game && game->IsDailyModeActive()) return;
@@ -79,11 +131,50 @@ void PopupLimitBoxController::JustHide() {
     FeaturePanelBase::Hide();
 }
 
+void PopupLimitBoxController::OnBtnClick(platform::Button& button) {
+    if (&button == _btnNo.Get()) {
+        Hide();
+        return;
+    }
+    RewardedButtonLock* lock = _videoLock.Get();
+    if (!lock || &button.Object() != _btnVideo.Get()) return;
+    const platform::Ref<PopupLimitBoxController> self(this);
+    RewardedAds::OpenFor(*lock, kAdvert, [self] {
+        if (!self) return;
+        self->ObtainLimitBox();
+        if (FeatureGame* game = FeatureGame::Current()) {
+            game->EquipPlayer();
+            game->PlayerIdle();
+        }
+        self->Show();
+    });
+}
+
+void PopupLimitBoxController::ObtainLimitBox() {
+    FeatureShop* shop = FeatureShop::Current();
+    if (!shop) return;
+    platform::KeyValueStore& store = platform::KeyValueStore::Current();
+    std::string lent = store.GetString(kTempSkinsKey);
+    _curShopItems = _previewShopItems;
+    for (size_t slot = 0; slot < _curShopItems.size(); ++slot) {
+        const std::optional<FeatureShopItem>& item = _curShopItems[slot];
+        store.SetString(kSlotKey + std::to_string(slot), item ? item->id : "null");
+        if (!item) continue;
+        shop->UnlockItem(item->id);
+        lent += "_" + item->id;
+    }
+    store.SetString(kTempSkinsKey, lent);
+    store.Commit();
+    _isUsing = true;
+}
+
 void PopupLimitBoxController::LoseLimitBox() {
     FeatureShop* shop = FeatureShop::Current();
     // Without the shop nothing can be locked again: the keys stay for the next race end.
     if (!shop) return;
     platform::KeyValueStore& store = platform::KeyValueStore::Current();
+    _isUsing = false;
+    _curShopItems = {};
     for (size_t slot = 0; slot < kCategories.size(); ++slot) {
         const std::string key = kSlotKey + std::to_string(slot);
         if (!store.HasKey(key)) continue;
@@ -93,8 +184,16 @@ void PopupLimitBoxController::LoseLimitBox() {
     }
     std::istringstream lent(store.GetString(kTempSkinsKey));
     for (std::string id; std::getline(lent, id, '_');) {
-        if (!id.empty()) shop->Lock(id);
+        if (!id.empty() && shop->GetItem(id)) shop->Lock(id);
     }
+    // Every item the box lent is locked now; what the player gets later in another way stays unlocked.
+    store.SetString(kTempSkinsKey, "");
+    store.Commit();
+}
+
+void PopupLimitBoxController::OnFrame() {
+    if (_curReplaceTime <= ReplaceTime) _curReplaceTime += static_cast<float>(platform::Time::DeltaTime());
+    if (_curReplaceTime > ReplaceTime && IsVisible()) Show();
 }
 
 SKYDASH_REGISTER_COMPONENT(PopupLimitBoxController);

@@ -29,8 +29,26 @@ platform::SceneObject* RandomMatchPanelController::ObjectOf(const platform::Ref<
     return widget ? &widget->Object() : nullptr;
 }
 
+std::string RandomMatchPanelController::TipText(float seconds) {
+    return "点击任意位置关闭 " + std::to_string(std::lround(seconds)) + "s";
+}
+
 void RandomMatchPanelController::Init() {
-    for (const auto* button : {&_btnFreeChange, &_btnVideoChange, &_btnStart}) {
+    const auto findButton = [this](platform::Ref<platform::Button>& button, const char* path) {
+        if (!button) button = Part<platform::Button>(path);
+    };
+    const auto findObject = [this](platform::Ref<platform::SceneObject>& object, const char* path) {
+        if (!object) object = Object().FindChild(path, true);
+    };
+    findButton(_btnFreeChange, "Content/Free");
+    findButton(_btnVideoChange, "Content/Video");
+    findButton(_btnStart, "Content/Start");
+    findObject(_objEagle, "Content/Eagle");
+    findObject(_objChick, "Content/Chick");
+    findObject(_objTips, "Tips");
+    if (!_txtCountDown) _txtCountDown = Part<platform::Text>("Tips/Text");
+    if (platform::SceneObject* tips = _objTips.Get()) _btnSkipTips = tips->GetComponent<platform::Button>();
+    for (const auto* button : {&_btnFreeChange, &_btnVideoChange, &_btnStart, &_btnSkipTips}) {
         platform::Button* widget = button->Get();
         if (!widget) continue;
         const platform::Ref<platform::Button> target(widget);
@@ -55,8 +73,7 @@ void RandomMatchPanelController::Show() {
         _curCountDownTimes = kTipSeconds;
         _playerIsEagle = true;
     } else {
-        // A percentage draw as the game's CommonTools.RandomProbability makes it: [1, 100] below the percentage.
-        _playerIsEagle = platform::Random::Range(1.0f, 100.0f) < EagleProbability;
+        _playerIsEagle = platform::Random::Probability(EagleProbability);
     }
     ShowUI();
     ShowButton();
@@ -72,6 +89,26 @@ void RandomMatchPanelController::ShowButton() {
     if (platform::SceneObject* video = ObjectOf(_btnVideoChange)) {
         video->SetActive(!_isFirstOpen && Zq::ADManager::Instance().IsAdReady(kAdvert));
     }
+    if (_isFirstOpen) return;
+    platform::SceneObject* start = ObjectOf(_btnStart);
+    FeatureGame* game = FeatureGame::Current();
+    if (!start || !game) return;
+    start->SetActive(false);
+    const platform::Ref<platform::Button> button(_btnStart);
+    game->AddDelayInvoke(kStartDelaySeconds, [button] {
+        if (button) button->Object().SetActive(true);
+    });
+}
+
+void RandomMatchPanelController::DrawByAdvert() {
+    if (_eagleModeCount >= kChicksBeforeEagle || platform::Random::Probability(EagleProbability)) {
+        _playerIsEagle = true;
+        _eagleModeCount = 0;
+    } else {
+        _playerIsEagle = false;
+        ++_eagleModeCount;
+    }
+    ShowUI();
 }
 
 void RandomMatchPanelController::OnBtnClick(platform::Button& button) {
@@ -83,12 +120,13 @@ void RandomMatchPanelController::OnBtnClick(platform::Button& button) {
         if (!lock) return;
         const platform::Ref<RandomMatchPanelController> self(this);
         RewardedAds::OpenFor(*lock, kAdvert, [self] {
-            if (!self) return;
-            self->_playerIsEagle = !self->_playerIsEagle;
-            self->ShowUI();
+            if (self) self->DrawByAdvert();
         });
     } else if (&button == _btnStart.Get()) {
         Start();
+    } else if (&button == _btnSkipTips.Get()) {
+        _curCountDownTimes = 0;
+        if (platform::SceneObject* tips = _objTips.Get()) tips->SetActive(false);
     }
 }
 
@@ -110,9 +148,7 @@ void RandomMatchPanelController::OnFrame() {
         if (platform::SceneObject* tips = _objTips.Get()) tips->SetActive(false);
         return;
     }
-    if (platform::Text* text = _txtCountDown.Get()) {
-        text->SetText("点击任意位置关闭 " + std::to_string(static_cast<int>(std::lround(_curCountDownTimes))) + "s");
-    }
+    if (platform::Text* text = _txtCountDown.Get()) text->SetText(TipText(_curCountDownTimes));
 }
 
 SKYDASH_REGISTER_COMPONENT(RandomMatchPanelController);

@@ -1,22 +1,32 @@
 #include "channel/features/SDKManager.h"
 
-#include <stdexcept>
-
+#include "channel/features/VivoCenterPanelController.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 
 void SDKManager::Reflect(platform::TypeBuilder<SDKManager>& /*type*/) {}
 
+SDKManager::SDKManager() {
+    RegisterMessage("FromPackageCallBack", [](const std::string& /*payload*/) {
+        if (VivoCenterPanelController* panel = VivoCenterPanelController::Instance()) panel->RefreshVivoCenter();
+    });
+    RegisterMessage("OppoCrossPushCallBack", [](const std::string& /*payload*/) {});
+}
+
 void SDKManager::Init() {
     platform::JavaBridge* bridge = platform::JavaBridge::Current();
-    if (!bridge || !bridge->HasActivity()) throw std::runtime_error(kNoActivity);
-    platform::Log::Info("AndroidManger curActivity is Init");
+    _available = bridge && bridge->HasActivity();
+    if (_available) {
+        platform::Log::Info("AndroidManger curActivity is Init");
+    } else {
+        platform::Log::Error(kNoActivity);
+    }
 }
 
 bool SDKManager::IsOpenFromVivoCenter() {
     platform::JavaBridge* bridge = platform::JavaBridge::Current();
-    if (!bridge || !bridge->HasActivity()) return false;
+    if (!_available || !bridge) return false;
     try {
         return bridge->CallActivity("IsOpenFromVivoCenter", {}, platform::JavaType::Text).Text() == "1";
     } catch (const std::exception& error) {
@@ -25,14 +35,22 @@ bool SDKManager::IsOpenFromVivoCenter() {
     }
 }
 
-void SDKManager::OpenOppoCrossPush() {
+void SDKManager::CallVoid(const char* method) {
     platform::JavaBridge* bridge = platform::JavaBridge::Current();
-    if (!bridge || !bridge->HasActivity()) return;
+    if (!_available || !bridge) return;
     try {
-        bridge->CallActivity("OpenOppoCrossPush", {}, platform::JavaType::Void);
+        bridge->CallActivity(method, {}, platform::JavaType::Void);
     } catch (const std::exception& error) {
-        platform::Log::Warning(std::string("SDKManager: OpenOppoCrossPush failed: ") + error.what());
+        platform::Log::Warning(std::string("SDKManager: ") + method + " failed: " + error.what());
     }
+}
+
+void SDKManager::OpenVivoGameCenter() {
+    CallVoid("OpenVivoGameCenter");
+}
+
+void SDKManager::OpenOppoCrossPush() {
+    CallVoid("OpenOppoCrossPush");
 }
 
 SKYDASH_REGISTER_COMPONENT(SDKManager);

@@ -11,12 +11,26 @@
 void VivoCenterPanelController::Reflect(platform::TypeBuilder<VivoCenterPanelController>& /*type*/) {}
 
 void VivoCenterPanelController::Init() {
-    try {
-        _isStartFromVivoCenter = SDKManager::Instance().IsOpenFromVivoCenter();
-    } catch (const std::exception& error) {
-        platform::Log::Warning(std::string("VivoCenterPanelController: ") + error.what());
-        _isStartFromVivoCenter = false;
+    _isStartFromVivoCenter = SDKManager::Instance().IsOpenFromVivoCenter();
+    const auto findButton = [this](const char* path) -> platform::Button* {
+        platform::SceneObject* part = Object().FindChild(path, true);
+        return part ? part->GetComponent<platform::Button>() : nullptr;
+    };
+    _txtOpen = Object().FindChild("Content/TipsBg/TipsOpen", true);
+    _txtReward = Object().FindChild("Content/TipsBg/TipsReward", true);
+    _btnOpen = findButton("BtnOpenCenter");
+    _btnReward = findButton("BtnReward");
+    _btnBack = findButton("BackButton");
+    const platform::Ref<VivoCenterPanelController> self(this);
+    for (const platform::Ref<platform::Button>* button : {&_btnOpen, &_btnReward, &_btnBack}) {
+        if (platform::Button* widget = button->Get()) {
+            const platform::Ref<platform::Button> target(widget);
+            widget->onClick.AddListener([self, target] {
+                if (self && target) self->Click(*target);
+            });
+        }
     }
+    ShowLaunchSource();
     // A new day (either way from the stored one) allows each automatic opening once more.
     platform::KeyValueStore& store = platform::KeyValueStore::Current();
     const date::local_days today = StoredDay::Today();
@@ -29,14 +43,24 @@ void VivoCenterPanelController::Init() {
     }
 }
 
+void VivoCenterPanelController::ShowLaunchSource() {
+    const auto setShown = [](platform::SceneObject* part, bool shown) {
+        if (part) part->SetActive(shown);
+    };
+    setShown(_txtOpen.Get(), !_isStartFromVivoCenter);
+    setShown(_btnOpen ? &_btnOpen->Object() : nullptr, !_isStartFromVivoCenter);
+    setShown(_txtReward.Get(), _isStartFromVivoCenter);
+    setShown(_btnReward ? &_btnReward->Object() : nullptr, _isStartFromVivoCenter);
+}
+
 std::optional<FeatureShopItem> VivoCenterPanelController::RewardShopItem() const {
     FeatureShop* shop = FeatureShop::Current();
     return shop ? shop->GetItem(RewardItemId) : std::nullopt;
 }
 
 bool VivoCenterPanelController::IsGiftUnlock() const {
-    const std::optional<FeatureShopItem> gift = RewardShopItem();
-    return gift && gift->unlocked;
+    FeatureShop* shop = FeatureShop::Current();
+    return shop && shop->IsItemUnlockedByData(RewardItemId);
 }
 
 void VivoCenterPanelController::Show() {
@@ -50,7 +74,15 @@ platform::Routine VivoCenterPanelController::ShowWhenGiftExists() {
     // Named first: g++ 12 mishandles a lambda written inside a co_await expression.
     const platform::WaitUntil giftExists([this] { return RewardShopItem().has_value(); });
     co_await giftExists;
+    _waitingToShow = {};
     FeaturePanelBase::Show();
+}
+
+void VivoCenterPanelController::Hide() {
+    // A Show still waiting for the gift item gives up: the panel was closed before it could open.
+    StopRoutine(_waitingToShow);
+    _waitingToShow = {};
+    FeaturePanelBase::Hide();
 }
 
 void VivoCenterPanelController::AutoShow() {
@@ -58,7 +90,33 @@ void VivoCenterPanelController::AutoShow() {
     const char* key = _isStartFromVivoCenter ? kRewardShownKey : kTipShownKey;
     if (store.GetInt(key) == 1) return;
     store.SetInt(key, 1);
+    store.Commit();
     Show();
+}
+
+void VivoCenterPanelController::Click(platform::Button& button) {
+    if (&button == _btnOpen.Get()) {
+        SDKManager::Instance().OpenVivoGameCenter();
+    } else if (&button == _btnReward.Get()) {
+        FeatureShop* shop = FeatureShop::Current();
+        if (shop && shop->UnlockItem(RewardItemId)) {
+            if (FeatureGame* game = FeatureGame::Current()) {
+                game->HideVivoCenterButton();
+                game->EquipPlayer();
+            }
+        }
+        Hide();
+    } else if (&button == _btnBack.Get()) {
+        Hide();
+    }
+}
+
+void VivoCenterPanelController::RefreshVivoCenter() {
+    if (IsGiftUnlock()) return;
+    _isStartFromVivoCenter = true;
+    ShowLaunchSource();
+    const FeatureGame* game = FeatureGame::Current();
+    if (!IsVisible() && game && game->GetCurrentStage() > 2) AutoShow();
 }
 
 SKYDASH_REGISTER_COMPONENT(VivoCenterPanelController);

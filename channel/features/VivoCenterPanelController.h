@@ -9,11 +9,14 @@
 #include "channel/features/FeaturePanel.h"
 #include "channel/features/FeatureShop.h"
 #include "platform/routine/RoutineHandle.h"
+#include "platform/ui/Button.h"
 
 namespace platform {
 template <class T>
 class TypeBuilder;
 }
+
+class SDKManager;
 
 class VivoCenterPanelController : public FeaturePanel<VivoCenterPanelController> {
 public:
@@ -24,8 +27,10 @@ public:
 
     static void Reflect(platform::TypeBuilder<VivoCenterPanelController>& type);
 
-    // On the "vivo" channel while the gift is not unlocked: shows the panel once the gift item exists.
+    // On the "vivo" channel while the gift is not unlocked: shows the panel once the gift item exists (a wait that
+    // a Hide ends).
     void Show() override;
+    void Hide() override;
     // The day's automatic opening, when it has not happened yet today.
     void AutoShow();
     // Whether the shop holds the gift item as unlocked.
@@ -33,13 +38,25 @@ public:
     // The gift item, once the shop has it.
     std::optional<FeatureShopItem> RewardShopItem() const;
     bool IsStartFromVivoCenter() const { return _isStartFromVivoCenter; }
+    bool IsWaitingToShow() const { return static_cast<bool>(_waitingToShow); }
+    // A tap on one of the panel's three buttons.
+    void Click(platform::Button& button);
 
 protected:
     void Init() override;
 
 private:
+    friend class SDKManager;
+    // The game was brought up from the centre while running; only the studio SDK's message reaches it.
+    void RefreshVivoCenter();
+    void ShowLaunchSource();
     platform::Routine ShowWhenGiftExists();
 
+    platform::Ref<platform::SceneObject> _txtOpen;
+    platform::Ref<platform::SceneObject> _txtReward;
+    platform::Ref<platform::Button> _btnOpen;
+    platform::Ref<platform::Button> _btnReward;
+    platform::Ref<platform::Button> _btnBack;
     bool _isStartFromVivoCenter = false;
     platform::RoutineHandle _waitingToShow;
 };

@@ -205,8 +205,10 @@ const std::array<ChannelMethod, 172> kMethods{{
     {"cashMoney", JavaType::Void, kT},
 }};
 
-const std::array<ChannelMethod, 1> kActivityMethods{{
+const std::array<ChannelMethod, 3> kActivityMethods{{
     {"OpenOppoCrossPush", JavaType::Void, kNone},
+    {"IsOpenFromVivoCenter", JavaType::Text, kNone},
+    {"OpenVivoGameCenter", JavaType::Void, kNone},
 }};
 
 bool Fits(char letter, const JavaValue& value) {

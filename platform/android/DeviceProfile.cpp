@@ -103,6 +103,7 @@ public:
 
     const ChannelMethod& Method(const std::string& name, const std::string& where) const {
         const ChannelMethod* method = ChannelMethods::Find(name);
+        if (!method) method = ChannelMethods::FindActivity(name);
         if (!method) Fail(where, "not a method of the channel layer");
         return *method;
     }
@@ -185,7 +186,7 @@ DeviceProfile DeviceProfile::Parse(std::string_view text, const std::string& sou
     const JSONObject& object =
         reader.Object(*root, "",
                       {"channel", "country", "language", "timeZone", "configValues", "miraboValues", "customSwitches",
-                       "assets", "adverts", "answers", "replies", "vibrator"});
+                       "assets", "adverts", "answers", "replies", "vibrator", "activity"});
 
     DeviceProfile profile = Default();
     for (const auto& [key, value] : object.Members()) {
@@ -195,6 +196,7 @@ DeviceProfile DeviceProfile::Parse(std::string_view text, const std::string& sou
         if (key == "language") profile.language = reader.Text(node, key);
         if (key == "timeZone") profile.timeZone = reader.Text(node, key);
         if (key == "vibrator") profile.vibrator = reader.Bool(node, key);
+        if (key == "activity") profile.activity = reader.Bool(node, key);
         if (key == "configValues") reader.TextMap(node, key, profile.configValues);
         if (key == "miraboValues") reader.TextMap(node, key, profile.miraboValues);
         if (key == "customSwitches") reader.TextMap(node, key, profile.customSwitches);

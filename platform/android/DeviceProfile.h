@@ -16,7 +16,7 @@
 //     "answers": { "getAppid": "10086", "isSupportExit": true, "getNetState": 1 },
 //     "replies": { "gameSystemLogin": [ { "to": "CoreManager", "message": "ReportUserDataCallBack",
 //                                         "payload": "login#true#{}", "delay": 0.5 } ] },
-//     "vibrator": false }
+//     "vibrator": false, "activity": true }
 //
 // Adverts: `result` is the ADParam adResult of the end message (0 watched, 1 failed, anything else not ready);
 // `delay` is the real-clock seconds from opening to that message; `end` false sends none (banners). `endTimeout` is
@@ -25,6 +25,8 @@
 // the result of any other method by name, checked against the type the game reads. `replies` lists the messages a
 // method sends back; "{0}", "{1}"... in a payload stand for the call's arguments; a method named there replaces its
 // built-in replies (initGameConfig, login, getUserInfo, openWxCustomer), an empty list sends nothing.
+// `activity` false gives a device without an activity: the player class's "currentActivity" reads null and every
+// activity call fails. The activity's own methods answer from `answers` and send their `replies` like the others.
 // Unknown keys are errors, so a misspelt key does not pass silently.
 
 #include <filesystem>
@@ -80,6 +82,8 @@ struct DeviceProfile {
     OrderedMap<std::string, std::vector<ChannelReply>> replies;
     // Whether the activity's system service "vibrator" gives a vibrator (false: null, as on a device without one).
     bool vibrator = true;
+    // Whether the player class has a current activity.
+    bool activity = true;
 
     // The plain channel every run without options plays on.
     static DeviceProfile Default();

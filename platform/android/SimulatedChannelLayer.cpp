@@ -106,13 +106,18 @@ JavaValue SimulatedChannelLayer::CallStatic(std::string_view className, std::str
 
 JavaValue SimulatedChannelLayer::CallActivity(std::string_view method, const JavaArgs& args, JavaType result) {
     Record({std::string(kActivity), std::string(method), args, Now()});
+    if (!_profile.activity) {
+        throw JavaException(fmt::format("java.lang.NullPointerException: {} called on a null activity", method));
+    }
     const ChannelMethod* known = ChannelMethods::FindActivity(method);
     if (!known || !known->Accepts(args) || known->result != result) {
         throw JavaException(
             fmt::format("java.lang.NoSuchMethodError: no activity method {} taking ({}) and returning {}", method,
                         JavaArgsText(args), JavaTypeName(result)));
     }
-    return DefaultOf(result);
+    JavaValue answer = Answer(method, args, result);
+    SendReplies(method, args);
+    return answer;
 }
 
 JavaValue SimulatedChannelLayer::Answer(std::string_view method, const JavaArgs& args, JavaType type) {

@@ -55,7 +55,7 @@ public:
     }
     JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArgs& args,
                          JavaType result) override;
-    bool HasActivity() const override { return true; }
+    bool HasActivity() const override { return _profile.activity; }
     JavaValue CallActivity(std::string_view method, const JavaArgs& args, JavaType result) override;
     // The player class, its activity and the vibrator (SimulatedJavaObjects); each call is recorded under the
     // object's class name, a field read with the field's name as its method.

@@ -31,6 +31,7 @@ JavaValue SimulatedJavaObjects::GetStaticField(std::string_view className, std::
     if (!IsObjectClass(className)) throw JavaException(fmt::format("java.lang.ClassNotFoundException: {}", className));
     if (field != "currentActivity")
         throw JavaException(fmt::format("java.lang.NoSuchFieldError: {}.{}", className, field));
+    if (!_profile.activity) return JavaValue::Null();
     return JavaValue::Object(kActivityId, std::string(kActivityClass));
 }
 

@@ -23,6 +23,9 @@ public:
     static float Range(float min, float max) { return Generator().Range(min, max); }
     // In [0, 1], both ends included.
     static float Value() { return Generator().Value(); }
+    // A percentage draw: true when a real draw in [1, 100] comes out below the percentage, so 1 or less never
+    // fires and even 100 misses now and then. One draw from the stream either way.
+    static bool Probability(float percentage) { return Range(1.0f, 100.0f) < percentage; }
 
     static RandomGenerator& Generator();
 };

@@ -59,7 +59,7 @@ std::string CommonTools::RandomNumbers(int length) {
 }
 
 bool CommonTools::RandomProbability(float percentage) {
-    return platform::Random::Range(1.0f, 100.0f) < percentage;
+    return platform::Random::Probability(percentage);
 }
 
 glm::vec2 CommonTools::GetNativeAdSize() {

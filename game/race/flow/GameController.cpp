@@ -1,5 +1,6 @@
 #include "game/race/flow/GameController.h"
 
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -22,6 +23,7 @@
 #include "core/extensions/EventSystemExtensions.h"
 #include "core/sequence/StaticWaits.h"
 #include "core/ui/PopupType.h"
+#include "game/race/common/CommonTools.h"
 #include "game/race/common/TipsManager.h"
 #include "game/race/economy/Clock.h"
 #include "game/race/economy/CoinsController.h"
@@ -30,6 +32,7 @@
 #include "marketing/AnalyticsCenter.h"
 #include "marketing/CrossPromotionSquare.h"
 #include "marketing/HyperCasualGameEvents.h"
+#include "platform/device/DeviceClock.h"
 #include "platform/input/Input.h"
 #include "platform/json/JSON.h"
 #include "platform/log/Log.h"
@@ -184,8 +187,53 @@ bool GameController::BuyCoins(int32_t price, const std::string& location, const 
     return wallet->BuyCoins(price, location, grant);
 }
 
+namespace {
+
+// The game's own toast, or the channel layer's while the game has none.
+void ShowGameToast(const std::string& text) {
+    if (TipsManager* tips = TipsManager::Instance()) {
+        tips->Show(text);
+    } else {
+        Zq::ToolManager::Instance().ShowToast(text);
+    }
+}
+
+}  // namespace
+
 double GameController::GetRemainTime(const std::string& key) const {
     return TimerManager::GetRemainTime(key);
+}
+
+void GameController::SaveDateTime(const std::string& key, double secondsFromNow) {
+    const auto span = std::chrono::duration_cast<platform::DeviceClock::Instant::duration>(
+        std::chrono::duration<double>(secondsFromNow));
+    TimerManager::SaveDateTime(key, platform::DeviceClock::Current().UtcNow() + span);
+}
+
+void GameController::StartCountDown(const std::string& key, std::function<void()> timeUp) {
+    TimerManager& timer = TimerManager::Instance();
+    timer.StartCountDown(key, std::move(timeUp), nullptr);
+    timer.GetRemainTimeString(key);
+}
+
+void GameController::AddDelayInvoke(float seconds, std::function<void()> action) {
+    TimerManager::Instance().AddDelayInvoke(seconds, std::move(action));
+}
+
+void GameController::ShowTips(const std::string& text) {
+    ShowGameToast(text);
+}
+
+std::string GameController::RandomString(int length) {
+    return CommonTools::RandomString(length);
+}
+
+std::string GameController::RandomNumbers(int length) {
+    return CommonTools::RandomNumbers(length);
+}
+
+std::array<int32_t, 4> GameController::GetNativeAdPosAndSize() const {
+    return CommonTools::GetNativeAdPosAndSize();
 }
 
 // --- creation and initialisation ---
@@ -196,24 +244,14 @@ void GameController::OnCreate() {
     FeatureGame::Register(*this);
     CrossPromotionGame::Register(*this);
     // A rewarded button's "not ready" reaches the player as the game's own toast.
-    Orvane::Tools::UI::RewardedAds::SetToastPresenter([](const std::string& text) {
-        if (TipsManager* tips = TipsManager::Instance()) {
-            tips->Show(text);
-        } else {
-            Zq::ToolManager::Instance().ShowToast(text);
-        }
-    });
+    Orvane::Tools::UI::RewardedAds::SetToastPresenter(&ShowGameToast);
     Zq::CoreManager& core = Zq::CoreManager::Instance();
     if (!core.getConfigMiraboValue("Hongbao").empty()) {
         TimerManager::Instance().AddDelayInvoke(0.3f, [] { HongbaoStarter::HongbaoCtrl::CheckShowHongbao(nullptr); });
     }
     _isVivoVersion = core.GetChannel() == "vivo";
-    // Without an activity the studio SDK cannot be made; the rest of the scene must still start.
-    try {
-        SDKManager::Instance().Build();
-    } catch (const std::exception& error) {
-        platform::Log::Errorf("GameController: the studio SDK manager is not available: {}", error.what());
-    }
+    // Without an activity the studio SDK stays unavailable (it says so); the rest of the scene still starts.
+    SDKManager::Instance().Build();
     platform::Time::SetTargetFrameRate(60);
     Clock::Init();
     Init();

@@ -125,7 +125,7 @@ public:
     void EquipPlayerInitSize();
     void TempEquipPlayer(const std::array<std::optional<ShopLook>, 3>& items);
     void SetSkinGiftRenderTexture() override;
-    void PlayerIdle();
+    void PlayerIdle() override;
     void PlayerTriggerIdle();
     void PlayerAnimShow();
     // Only outside a race and while the end screen is closed.
@@ -166,6 +166,13 @@ public:
     void TempEquipPlayer(const std::array<std::string, 3>& itemIds) override;
     bool BuyCoins(int32_t price, const std::string& location, const std::function<bool()>& grant) override;
     double GetRemainTime(const std::string& key) const override;
+    void SaveDateTime(const std::string& key, double secondsFromNow) override;
+    void StartCountDown(const std::string& key, std::function<void()> timeUp) override;
+    void AddDelayInvoke(float seconds, std::function<void()> action) override;
+    void ShowTips(const std::string& text) override;
+    std::string RandomString(int length) override;
+    std::string RandomNumbers(int length) override;
+    std::array<int32_t, 4> GetNativeAdPosAndSize() const override;
 
     // The wallet's balance (0 without a wallet).
     int32_t CurrentCoins() const;

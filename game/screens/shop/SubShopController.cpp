@@ -40,6 +40,8 @@ SubShopController* SubShopController::Instance() {
 void SubShopController::OnCreate() {
     ShopController::OnCreate();
     FeatureShop::Register(*this);
+    // A try-on that ended while the app was closed is over before anything wears it.
+    OnShopInitialized.AddListener([] { TrialButton::LockEndedTryOns(); });
 }
 
 void SubShopController::BeforeInitialized() {
@@ -363,6 +365,18 @@ bool SubShopController::UnlockItem(const std::string& id) {
     const ItemPtr item = ShopController::GetItem(id);
     if (!item) return false;
     item->LimitBoxSelcet();
+    return true;
+}
+
+bool SubShopController::IsItemUnlockedByData(const std::string& id) {
+    return ShopController::IsItemUnlockedByData(ShopController::GetItem(id).get());
+}
+
+bool SubShopController::PreviewAndSelect(const std::string& id) {
+    const ItemPtr item = ShopController::GetItem(id);
+    if (!item) return false;
+    item->Preview();
+    item->Select();
     return true;
 }
 

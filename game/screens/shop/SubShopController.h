@@ -107,6 +107,9 @@ public:
     void Lock(const std::string& id) override;
     bool UnlockItem(const std::string& id) override;
     int CountUnlockedCoinItems(const std::string& category) override;
+    using ShopController::IsItemUnlockedByData;
+    bool IsItemUnlockedByData(const std::string& id) override;
+    bool PreviewAndSelect(const std::string& id) override;
 
 protected:
     void OnCreate() override;

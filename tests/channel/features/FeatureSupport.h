@@ -78,6 +78,44 @@ public:
         auto found = remaining.find(key);
         return found == remaining.end() ? 0 : found->second;
     }
+    // The stored ends as seconds from now, and the count-downs' end steps by key.
+    void SaveDateTime(const std::string& key, double secondsFromNow) override { remaining[key] = secondsFromNow; }
+    void StartCountDown(const std::string& key, std::function<void()> timeUp) override {
+        if (GetRemainTime(key) > 0) countDowns[key] = std::move(timeUp);
+    }
+    // Ends the count-down as the timer does: the key goes, then the end step runs.
+    void EndCountDown(const std::string& key) {
+        remaining.erase(key);
+        auto found = countDowns.find(key);
+        if (found == countDowns.end()) return;
+        auto timeUp = std::move(found->second);
+        countDowns.erase(found);
+        if (timeUp) timeUp();
+    }
+    void AddDelayInvoke(float seconds, std::function<void()> action) override {
+        delayed.push_back({seconds, std::move(action)});
+    }
+    // Runs the delayed calls due within that many seconds.
+    void RunDelayed(float seconds) {
+        auto due = std::move(delayed);
+        delayed.clear();
+        for (auto& [wait, action] : due) {
+            if (wait <= seconds) {
+                action();
+            } else {
+                delayed.push_back({wait - seconds, std::move(action)});
+            }
+        }
+    }
+    void ShowTips(const std::string& text) override { toasts.push_back(text); }
+    void PlayerIdle() override { calls.push_back("PlayerIdle"); }
+    std::string RandomString(int length) override { return std::string(static_cast<size_t>(length), 'a'); }
+    std::string RandomNumbers(int length) override { return std::string(static_cast<size_t>(length), '7'); }
+    std::array<int32_t, 4> GetNativeAdPosAndSize() const override { return {648, 362, 36, 100}; }
+
+    std::map<std::string, std::function<void()>> countDowns;
+    std::vector<std::pair<float, std::function<void()>>> delayed;
+    std::vector<std::string> toasts;
 };
 
 // The shop: items by id, and the locks and unlocks asked of it.
@@ -121,6 +159,20 @@ public:
         }
         return false;
     }
+    bool IsItemUnlockedByData(const std::string& id) override {
+        const std::optional<FeatureShopItem> item = GetItem(id);
+        return item && item->unlocked;
+    }
+    bool PreviewAndSelect(const std::string& id) override {
+        for (auto& item : items) {
+            if (item.id != id) continue;
+            item.preview = true;
+            selected.push_back(id);
+            return true;
+        }
+        return false;
+    }
+    std::vector<std::string> selected;
     int CountUnlockedCoinItems(const std::string& category) override {
         int count = 0;
         for (const auto& item : items) count += item.category == category && item.coinsTown && item.unlocked;

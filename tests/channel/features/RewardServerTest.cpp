@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "channel/features/LuckyDrawDataCache.h"
+#include "channel/features/LuckyDrawPanelController.h"
+#include "channel/features/ReceivePointsPanelController.h"
 #include "channel/features/ServerManager.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/android/SimulatedChannelLayer.h"
@@ -15,6 +18,9 @@
 #include "platform/crypto/Md5.h"
 #include "platform/json/JSON.h"
 #include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/support/LoopbackRun.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TemporaryFolder.h"
@@ -237,6 +243,39 @@ TEST_F(RewardServerTest, OnlyAnIntegerErrorOfZeroIsASuccessAndEveryOtherReplyEnd
         EXPECT_EQ(log.CountLevel(platform::LogLevel::Warning), c.check.empty() ? 1u : 0u);
     }
     EXPECT_EQ(server.RequestCount(), 2 * std::size(cases)) << "nothing is retried";
+}
+
+TEST_F(RewardServerTest, TheLuckyDrawsGiftTakesItsHundredPointsOffOncePerGrantedRequest) {
+    platform::KeyValueStore& store = platform::KeyValueStore::Current();
+    store.SetString(LuckyDrawDataCache::kMissionDate, "2026-07-01");
+    store.SetInt(LuckyDrawDataCache::kChallengePoints, 130);
+    store.SetInt(LuckyDrawDataCache::kLeftLuckyDrawTimes, 2);
+    platform::SceneObject::Create("LuckyDraw").AddComponent<LuckyDrawPanelController>();
+    platform::SceneObject& object = platform::SceneObject::Create("ReceivePoints");
+    object.SetActive(false);
+    platform::SceneObject& button = object.CreateChild("Content").CreateChild("Button");
+    button.AddComponent<platform::Button>();
+    auto& points = object.AddComponent<ReceivePointsPanelController>();
+    object.SetActive(true);
+    const auto claim = [&] {
+        LuckyDrawPanelController::Instance()->ClickLottery();
+        ASSERT_EQ(points.GetRewardType(), ReceivePointsPanelController::RewardType::Vip);
+        platform::EventSystem::Click(button);
+        points.Click();  // a second press while the request is out sends nothing
+        EXPECT_TRUE(points.IsRewardPending());
+        Pump([&] { return !points.IsRewardPending(); }, std::chrono::seconds(5));
+    };
+
+    Answer(ServerManager::kRewardRoute, Json(R"({"error":3,"msg":"已领取"})"));
+    claim();
+    EXPECT_EQ(store.GetInt(LuckyDrawDataCache::kChallengePoints), 130) << "a refusal changes nothing";
+    EXPECT_EQ(layer.LastCall("showToast")->ArgsText(), "\"已领取\"");
+
+    Answer(ServerManager::kRewardRoute, Json(R"({"error":0,"msg":"ok"})"));
+    claim();
+    EXPECT_EQ(store.GetInt(LuckyDrawDataCache::kChallengePoints), 30);
+    EXPECT_EQ(server.RequestCount(), 2u) << "one request per claim";
+    EXPECT_EQ(store.GetInt(LuckyDrawDataCache::kLeftLuckyDrawTimes), 0);
 }
 
 TEST_F(RewardServerTest, AnUntrustedCertificateAClosedPortAndAHeldReplyEndWithOneWarningAndNoCallback) {

@@ -7,7 +7,9 @@
 
 #include "channel/features/TrialButton.h"
 #include "channel/features/UnlockButton.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "tests/channel/features/FeatureSupport.h"
 
 namespace {
@@ -19,12 +21,18 @@ class TrialButtonTest : public FeatureTest {
 protected:
     TrialButtonTest() {
         platform::SceneObject& object = platform::SceneObject::Create("Trial");
+        object.SetActive(false);
         trial = &object.AddComponent<TrialButton>();
         for (const char* name : {"_button", "_objTryingPart", "_objTryPart"}) {
             FieldOf<TrialButton, platform::Ref<platform::SceneObject>>(*trial, name) = &object.CreateChild(name);
         }
+        button = &FieldOf<TrialButton, platform::Ref<platform::SceneObject>>(*trial, "_button")
+                      ->AddComponent<platform::Button>();
         time = &object.CreateChild("Time").AddComponent<platform::Text>();
         FieldOf<TrialButton, platform::Ref<platform::Text>>(*trial, "_txtCountDownTime") = time;
+        total = &object.CreateChild("Total").AddComponent<platform::Text>();
+        FieldOf<TrialButton, platform::Ref<platform::Text>>(*trial, "_txtTotalCountDownTime") = total;
+        object.SetActive(true);
         shop->Add("skin_a", "Skins");
         shop->current = "skin_a";
     }
@@ -33,8 +41,68 @@ protected:
     }
 
     TrialButton* trial = nullptr;
+    platform::Button* button = nullptr;
     platform::Text* time = nullptr;
+    platform::Text* total = nullptr;
 };
+
+TEST_F(TrialButtonTest, AnAdvertLendsTheItemForFiveMinutesAndItsEndLocksItAgain) {
+    host().StepFrames(1);
+    EXPECT_EQ(total->GetText(), "5分钟");
+    trial->SetActive(true);
+    platform::EventSystem::Click(button->Object());
+    platform::EventSystem::Click(button->Object());
+    EXPECT_EQ(CallCount("openAd"), 1u) << "one advert however often pressed";
+    host().StepSeconds(1.2);
+    EXPECT_EQ(game->remaining.at("TrialItem_skin_a"), 300.0);
+    EXPECT_EQ(shop->selected, std::vector<std::string>{"skin_a"});
+    EXPECT_TRUE(shop->GetItem("skin_a")->preview);
+    EXPECT_TRUE(trial->IsTrying());
+    EXPECT_EQ(time->GetText(), "05:00");
+    game->remaining["TrialItem_skin_a"] = 238.5;
+    host().StepSeconds(1.1);
+    EXPECT_EQ(time->GetText(), "03:58") << "the time left runs on";
+
+    game->EndCountDown("TrialItem_skin_a");
+    EXPECT_EQ(shop->locked, std::vector<std::string>{"skin_a"});
+    EXPECT_FALSE(trial->IsTrying());
+    EXPECT_EQ(game->calls.back(), "EquipPlayer");
+}
+
+TEST_F(TrialButtonTest, AnItemUnlockedDuringItsTryOnStaysUnlockedAtItsEnd) {
+    trial->SetActive(true);
+    platform::EventSystem::Click(button->Object());
+    host().StepSeconds(1.2);
+    shop->UnlockItem("skin_a");
+    game->EndCountDown("TrialItem_skin_a");
+    EXPECT_TRUE(shop->locked.empty());
+    EXPECT_TRUE(shop->GetItem("skin_a")->unlocked);
+}
+
+TEST_F(TrialButtonTest, AnEndOutOfReachOrPassedWhileClosedEndsTheTryOn) {
+    struct Case {
+        const char* name;
+        double remaining;  // seconds to the stored end
+        bool ended;
+    } cases[] = {
+        {"ten minutes after a restart", 0, true},
+        {"the clock set back an hour", 3600 + 120, true},
+        {"a little over five minutes ahead", 301, true},
+        {"within the try-on", 120, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shop->items[0] = {"skin_a", "Skins", false, false, false, true};
+        shop->locked.clear();
+        game->remaining["TrialItem_skin_a"] = c.remaining;
+        // The shop runs the check as it starts, before anything wears the item.
+        TrialButton::LockEndedTryOns();
+        EXPECT_EQ(shop->locked.size(), c.ended ? 1u : 0u);
+        EXPECT_EQ(TrialButton::RemainingFor("skin_a") > 0, !c.ended);
+        trial->SetText();
+        EXPECT_EQ(trial->IsTrying(), !c.ended);
+    }
+}
 
 TEST_F(TrialButtonTest, ARunningTryOnShowsItsTimeLeft) {
     game->remaining["TrialItem_skin_a"] = 75.9;

@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "channel/features/BhHealth.h"
 #include "channel/features/HongbaoCtrl.h"
 #include "channel/features/HongbaoData.h"
+#include "channel/features/OPPOCenter.h"
 #include "channel/features/SDKManager.h"
 #include "channel/features/ServerManager.h"
+#include "channel/features/VivoEmail.h"
+#include "platform/android/JavaException.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
 #include "platform/json/JSON.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "tests/channel/features/FeatureSupport.h"
 
 namespace {
@@ -57,32 +64,59 @@ TEST_F(StartupTest, TheRedEnvelopeSwitchFollowsTheConfigurationOrTheBuyUserId) {
     EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 0u);
 }
 
-TEST_F(StartupTest, TheStudioSdkManagerNeedsAnActivityAndIgnoresFailingCalls) {
+TEST_F(StartupTest, TheStudioSdkManagerAsksTheActivityAndIgnoresFailingCalls) {
     SDKManager::Instance().Build();
+    EXPECT_TRUE(SDKManager::Instance().IsAvailable());
+    EXPECT_TRUE(log.Contains("AndroidManger curActivity is Init"));
     SDKManager::Instance().OpenOppoCrossPush();
+    SDKManager::Instance().OpenVivoGameCenter();
     EXPECT_EQ(CallCount("OpenOppoCrossPush"), 1u);
-    EXPECT_FALSE(SDKManager::Instance().IsOpenFromVivoCenter()) << "a method the activity lacks reads as false";
+    EXPECT_EQ(CallCount("OpenVivoGameCenter"), 1u);
+    EXPECT_FALSE(SDKManager::Instance().IsOpenFromVivoCenter()) << "an empty answer is not \"1\"";
+    layer.Profile().answers.insert_or_assign("IsOpenFromVivoCenter", platform::JavaValue(std::string("1")));
+    EXPECT_TRUE(SDKManager::Instance().IsOpenFromVivoCenter());
 
-    class NoActivity : public platform::JavaBridge {
+    class Failing : public platform::JavaBridge {
     public:
         bool HasClass(std::string_view) const override { return false; }
         platform::JavaValue CallStatic(std::string_view, std::string_view, const platform::JavaArgs&,
                                        platform::JavaType) override {
             return {};
         }
-        bool HasActivity() const override { return false; }
-        platform::JavaValue CallActivity(std::string_view, const platform::JavaArgs&, platform::JavaType) override {
-            return {};
+        bool HasActivity() const override { return true; }
+        platform::JavaValue CallActivity(std::string_view method, const platform::JavaArgs&,
+                                         platform::JavaType) override {
+            throw platform::JavaException(std::string("java.lang.NoSuchMethodError: ") + std::string(method));
         }
-    } none;
-    SDKManager::Instance().Destroy();
-    host().StepFrames(1);
-    platform::JavaBridge::ScopedCurrent bare(none);
-    try {
-        SDKManager::Instance();
-        FAIL() << "made without an activity";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "AndroidManger curActivity is null !");
+    } failing;
+    platform::JavaBridge::ScopedCurrent broken(failing);
+    EXPECT_FALSE(SDKManager::Instance().IsOpenFromVivoCenter()) << "a failing call reads as false";
+    SDKManager::Instance().OpenOppoCrossPush();
+}
+
+TEST_F(StartupTest, WithoutAnActivityTheManagerIsMadeUnavailableAndTheGameGoesOn) {
+    layer.Profile().activity = false;
+    layer.Profile().answers.insert_or_assign("IsOpenFromVivoCenter", platform::JavaValue(std::string("1")));
+    SDKManager& manager = SDKManager::Instance();
+    EXPECT_FALSE(manager.IsAvailable());
+    EXPECT_EQ(log.Count("AndroidManger curActivity is null !", platform::LogLevel::Error), 1u);
+    EXPECT_FALSE(manager.IsOpenFromVivoCenter());
+    manager.OpenVivoGameCenter();
+    manager.OpenOppoCrossPush();
+    EXPECT_TRUE(layer.Calls().empty()) << "nothing reaches a missing activity";
+    EXPECT_EQ(&SDKManager::Instance(), &manager) << "made once, not again at every access";
+}
+
+TEST_F(StartupTest, TheAndroidSidesMessagesReachTheManagerByItsObjectsName) {
+    layer.Profile().replies.insert_or_assign(
+        "OpenOppoCrossPush",
+        std::vector<platform::ChannelReply>{{"SDKManager", "OppoCrossPushCallBack", "done", 0},
+                                            {"SDKManager", "FromPackageCallBack", "com.vivo.game", 0}});
+    SDKManager::Instance().OpenOppoCrossPush();
+    host().StepFrames(2);
+    ASSERT_EQ(layer.Deliveries().size(), 2u);
+    for (const auto& delivery : layer.Deliveries()) {
+        EXPECT_EQ(delivery.outcome, platform::MessageDispatcher::Outcome::Delivered) << delivery.message.method;
     }
 }
 
@@ -173,6 +207,73 @@ TEST_F(CheckRequestTest, WithoutAConfiguredServerNothingIsSent) {
     EXPECT_TRUE(http->Requests().empty());
     EXPECT_TRUE(outcome.checks.empty());
     EXPECT_TRUE(log.Contains("no reward server is configured", platform::LogLevel::Warning));
+}
+
+}  // namespace
+
+namespace {
+
+using NoticeTest = featuretest::FeatureTest;
+
+TEST_F(NoticeTest, TheBhNoticeShowsOnlyOnItsChannelFromTheThirdStage) {
+    struct Case {
+        const char* channel;
+        int stage;
+        float scale;
+    } cases[] = {{"bh", 2, 1}, {"bh", 1, 0}, {"bh", 0, 0}, {"vivo", 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + " " + std::to_string(c.stage));
+        layer.Profile().channel = c.channel;
+        game->stage = c.stage;
+        platform::SceneObject& notice = platform::SceneObject::Create("BhHealth");
+        notice.AddComponent<BhHealth>();
+        EXPECT_EQ(notice.GetTransform().LocalScale(), glm::vec3(c.scale));
+        notice.Destroy();
+        host().StepFrames(1);
+    }
+}
+
+TEST_F(NoticeTest, TheFeedbackEntryAndWindowLiveOnTheConfiguredTextShownPlain) {
+    struct Case {
+        const char* value;
+        bool entryShown;
+    } cases[] = {{"", false}, {"<b>qq</b> 10086", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        layer.Profile().miraboValues.insert_or_assign("Feedback", c.value);
+        platform::SceneObject& entry = platform::SceneObject::Create("VivoEmail");
+        entry.AddComponent<VivoEmail>();
+        platform::SceneObject& window = platform::SceneObject::Create("FeedBackWin");
+        window.SetActive(false);
+        auto& feedback = window.AddComponent<FeedBackWin>();
+        platform::Text& label = window.CreateChild("Text").AddComponent<platform::Text>();
+        featuretest::FieldOf<FeedBackWin, platform::Ref<platform::Text>>(feedback, "text") = &label;
+        window.SetActive(true);
+        host().StepFrames(1);
+        EXPECT_EQ(entry.IsActiveSelf(), c.entryShown);
+        EXPECT_EQ(label.GetText(), std::string(FeedBackWin::kOpening) + c.value);
+        EXPECT_FALSE(label.SupportRichText());
+        entry.Destroy();
+        window.Destroy();
+        host().StepFrames(1);
+    }
+}
+
+TEST_F(NoticeTest, TheMoreGamesButtonShowsWhereTheChannelOffersThePage) {
+    for (bool offered : {false, true}) {
+        layer.Profile().answers.insert_or_assign("isMoreGameBtn", platform::JavaValue::Bool(offered));
+        platform::SceneObject& object = platform::SceneObject::Create("OPPOCenter");
+        object.AddComponent<platform::Button>();
+        object.AddComponent<OPPOCenter>();
+        host().StepFrames(1);
+        EXPECT_EQ(object.IsActiveSelf(), offered);
+        if (offered) {
+            EXPECT_TRUE(platform::EventSystem::Click(object));
+            EXPECT_EQ(CallCount("openMoreGame"), 1u);
+        }
+        object.Destroy();
+        host().StepFrames(1);
+    }
 }
 
 }  // namespace

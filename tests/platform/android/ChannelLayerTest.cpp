@@ -233,4 +233,27 @@ TEST_F(ChannelLayerTest, ActivityMethodsAreRecordedUnderTheActivity) {
     EXPECT_THROW(layer.CallActivity("openAd", {"x"}, JavaType::Void), JavaException);
 }
 
+TEST_F(ChannelLayerTest, TheActivityAnswersFromTheProfileAndSendsItsReplies) {
+    EXPECT_TRUE(layer.CallActivity("IsOpenFromVivoCenter", {}, JavaType::Text).IsNull()) << "a Java null by default";
+    layer.Profile().answers.insert_or_assign("IsOpenFromVivoCenter", JavaValue("1"));
+    EXPECT_EQ(layer.CallActivity("IsOpenFromVivoCenter", {}, JavaType::Text), JavaValue("1"));
+    EXPECT_THROW(layer.CallActivity("IsOpenFromVivoCenter", {}, JavaType::Bool), JavaException);
+
+    Receiver& sdk = Object("SDKManager");
+    layer.Profile().replies.insert_or_assign("OpenVivoGameCenter",
+                                             std::vector<platform::ChannelReply>{{"SDKManager", "Ping", "centre", 0}});
+    layer.CallActivity("OpenVivoGameCenter", {}, JavaType::Void);
+    EXPECT_TRUE(sdk.got.empty()) << "never inside the call";
+    host.RunFrame();
+    EXPECT_EQ(sdk.got, std::vector<std::string>{"Ping:centre"});
+}
+
+TEST_F(ChannelLayerTest, ADeviceWithoutAnActivityHasNoneToGiveOrCall) {
+    layer.Profile().activity = false;
+    EXPECT_FALSE(layer.HasActivity());
+    EXPECT_TRUE(layer.GetStaticField(platform::JavaBridge::kPlayerClass, "currentActivity").IsNull());
+    EXPECT_THROW(layer.CallActivity("OpenOppoCrossPush", {}, JavaType::Void), JavaException);
+    EXPECT_EQ(layer.Calls().back().method, "OpenOppoCrossPush") << "recorded like any call";
+}
+
 }  // namespace

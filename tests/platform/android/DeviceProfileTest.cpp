@@ -58,7 +58,8 @@ TEST(DeviceProfile, AFileStatesOnlyWhatDiffers) {
         "adverts": {"endTimeout": 30, "default": {"delay": 3},
                     "placements": {"fast_mfzs": {"ready": false}, "skin": {"result": 1}}},
         "answers": {"getAppid": "10086", "isSupportExit": true, "getNetState": 1},
-        "replies": {"login": []}
+        "replies": {"login": [], "OpenOppoCrossPush": [{"to": "SDKManager", "message": "OppoCrossPushCallBack"}]},
+        "activity": false
     })",
                                                        "vivo.json");
     EXPECT_EQ(profile.channel, "vivo");
@@ -75,6 +76,10 @@ TEST(DeviceProfile, AFileStatesOnlyWhatDiffers) {
     EXPECT_EQ(profile.answers.at("getNetState"), JavaValue::Int(1));
     EXPECT_TRUE(profile.replies.at("login").empty()) << "an empty list silences a built-in reply";
     EXPECT_EQ(profile.replies.at("initGameConfig").size(), 1u);
+    EXPECT_EQ(profile.replies.at("OpenOppoCrossPush").at(0).message, "OppoCrossPushCallBack")
+        << "the activity's methods reply too";
+    EXPECT_FALSE(profile.activity);
+    EXPECT_TRUE(DeviceProfile::Default().activity);
 }
 
 TEST(DeviceProfile, MistakesAreNamedWithTheFileAndThePlace) {
