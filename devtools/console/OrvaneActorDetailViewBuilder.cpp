@@ -56,10 +56,7 @@ std::string OrvaneActorDetailViewBuilder::GetTypeName(const std::string& type) {
 }
 
 void OrvaneActorDetailViewBuilder::RebuildView() {
-    if (!alreadyInit) {
-        alreadyInit = true;
-        SetShowBaseClasses(false);
-    }
+    alreadyInit = true;
     Clear();
     Root().AddCategory("Settings").AddCheckbox("Show base classes", ShowBaseClasses(), [this](bool show) {
         SetShowBaseClasses(show);

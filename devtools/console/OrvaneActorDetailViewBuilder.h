@@ -15,6 +15,10 @@ namespace Orvane::DevTools::Console {
 
 class OrvaneActorDetailViewBuilder : public platform::ObjectDetailView {
 public:
+    // Base classes start hidden; the choice then lasts as long as the view. (Set before the first build, so that
+    // building asks for no second one.)
+    OrvaneActorDetailViewBuilder() { SetShowBaseClasses(false); }
+
     void RebuildView() override;
     // Four categories under `parent` (public, non-public, public static, non-public static) with a button per
     // method that `type` declares itself; nothing without a component.
@@ -22,7 +26,7 @@ public:
     // "int32", "List<Item>" or the last dotted part of a name.
     static std::string GetTypeName(const std::string& type);
 
-    bool alreadyInit = false;
+    bool alreadyInit = false;  // built once
 
 private:
     void AddFieldRow(platform::ConsoleNode& parent, platform::Component& component, const platform::TypeInfo& type,

@@ -161,6 +161,8 @@ ConsoleView& DeveloperConsole::Top() {
 void DeveloperConsole::Push(ConsoleView& view) {
     view._console = this;
     _stack.push_back(&view);
+    // The build here is the one a change asked for before the push (a new object to show).
+    view._rebuildRequested = false;
     view.RebuildView();
 }
 
