@@ -8,6 +8,7 @@
 #include "devtools/scenes/services/MonetizationTestBehaviour.h"
 #include "devtools/scenes/services/SubShopItemExample.h"
 #include "devtools/scenes/services/TestSharedData.h"
+#include "marketing/AnalyticsCenter.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/math/Color.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/marketing/AnalyticsSupport.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -109,6 +111,22 @@ TEST_F(ServiceScenesTest, TheAdvertSceneLightsItsStatusesAndLogsEachResult) {
     host().Scenes().LoadScene("EventTest");
     host().StepSeconds(2);
     EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 0u);
+}
+
+// Each call of the analytics scene reaches the providers; the text says so in green.
+TEST_F(ServiceScenesTest, TheAnalyticsSceneSendsOneOfEachAndSaysSuccess) {
+    auto provider = std::make_shared<marketingtest::RecordingProvider>();
+    AnalyticsCenter::RegisterProvider(AnalyticsCenter::PROVIDERS::COUNTLY, provider);
+    Load("AnalyticsTest");
+    host().StepSeconds(1);
+    auto* text = host().Scenes().FindByPath("Canvas/Text", true)->GetComponent<platform::Text>();
+    EXPECT_EQ(text->GetText(), "Success!");
+    EXPECT_EQ(text->GetColor(), (platform::Color{0, 1, 0, 1}));
+    ASSERT_EQ(provider->properties.size(), 1u);
+    const int coins = std::stoi(provider->properties.front().substr(std::string("coins=").size()));
+    EXPECT_GE(coins, 0);
+    EXPECT_LE(coins, 999);
+    EXPECT_EQ(provider->transactions.size(), 1u);
 }
 
 TEST(SubShopItemExampleTest, ToStringListsThePublicFieldsUnderTheShortName) {
