@@ -151,7 +151,10 @@ bool DeveloperConsole::SetVariable(std::string_view path, std::string_view name,
         error = fmt::format("command '{}' has no setting '{}'", path, name);
         return false;
     }
-    return variable->SetFromText(text, error);
+    if (!variable->SetFromText(text, error)) return false;
+    // The menu shows the settings' values: an open menu shows the new one.
+    if (_open && _stack.empty()) _menu->RebuildView();
+    return true;
 }
 
 ConsoleView& DeveloperConsole::Top() {

@@ -83,6 +83,9 @@ TEST(ConsoleScenario, TheDeveloperProgramRunsTheCommandsAndPrintsTheInspector) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("console refused"), std::string::npos) << run.out;
     EXPECT_EQ(StoredNumber(data, "SaveCurrentCoins"), "500");
+    EXPECT_NE(run.out.find("9.00  console   Get Coins.coinsToAdd: [500]"), std::string::npos)
+        << "the open menu shows the setting's new value\n"
+        << run.out;
     for (const char* item : {"skin_gold", "skin_panda", "trail_dragon", "tag_moon", "eagleskin", "chick"}) {
         EXPECT_EQ(StoredNumber(data, std::string("OrvaneShopItemUnlocked-") + item), "true") << item;
     }
