@@ -120,6 +120,7 @@ const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
               if (o.maxSeconds <= 0) throw CommandLineError("--max-seconds must be more than 0");
           }}},
         {"--input", {true, [](PlayOptions& o, const std::string& v) { o.input = FileOption("--input", v); }}},
+        {"--console", {true, [](PlayOptions& o, const std::string& v) { o.console = FileOption("--console", v); }}},
         {"--trace", {false, [](PlayOptions& o, const std::string&) { o.trace = true; }}},
         {"--scene",
          {true,
@@ -200,6 +201,7 @@ std::string UsageText() {
            "  --input FILE      a script of input events by time, replacing the autopilot (format below)\n"
            "  --trace           one line per runner state change and per change of the ranks, each step of the\n"
            "                    loading text and each statistics event the game sends (by name)\n"
+           "  --console FILE    open the developer console and play a script of its actions by time (format below)\n"
            "  --scene NAME      start that scene of the build list instead of the splash, for --seconds or --frames;\n"
            "                    every plain log line is printed as an event\n"
            "  --frames N        stop after N frames, races run or not\n"
@@ -225,6 +227,13 @@ std::string UsageText() {
            "   {\"t\": 38, \"type\": \"click\", \"path\": \"UI/EndGame/Continue\"}]\n"
            "The back key (\"back\") opens the exit dialog of every scene; its buttons are \"ExitDialog/Yes\" (the run\n"
            "ends) and \"ExitDialog/No\".\n"
+           "\n"
+           "The console script has one action a line, after its time in seconds from the start: open, close, back,\n"
+           "print, run COMMAND, var COMMAND.SETTING = VALUE, inspect OBJECT-PATH, edit NODE = TEXT, check NODE = "
+           "on|off,\n"
+           "press NODE (node paths are the labels of the console's view joined with '/'):\n"
+           "  9 open\n  9 var Coins/Get Coins.coinsToAdd = 500\n  9 run Coins/Get Coins\n"
+           "The console acts only on staff installs and for staff players; elsewhere each action is refused.\n"
            "\n"
            "exit codes: 0 every race ended (or the frame or time limit came, or the exit dialog closed the app),\n"
            "            1 the game logged an error or could not start, 2 bad arguments, 3 a race did not end in time,\n"

@@ -38,6 +38,8 @@ struct PlayOptions {
     // A scene of the build list to start in place of the splash (sample and test scenes); empty: the splash, which
     // goes on to the game.
     std::string scene;
+    // A script of developer-console actions by time, played beside the run; empty: none.
+    std::string console;
 };
 
 struct CommandLine {

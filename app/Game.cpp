@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/ConsoleSession.h"
 #include "app/DataFolderLock.h"
 #include "app/GameRun.h"
 #include "app/ProgressCopy.h"
@@ -42,7 +43,7 @@ platform::DeviceProfile LoadProfile(const PlayOptions& options) {
 
 }  // namespace
 
-int Play(const PlayOptions& options, const std::string& commandLine) {
+int Play(const PlayOptions& options, const std::string& commandLine, const BuildFlavour& flavour) {
     platform::RuntimeSettings settings;
     try {
         settings.dataDir =
@@ -55,6 +56,7 @@ int Play(const PlayOptions& options, const std::string& commandLine) {
     settings.seed = options.seed ? *options.seed : platform::Random::SeedFromDevice();
     settings.realtime = options.realtime;
     settings.deviceStart = options.deviceTime;
+    settings.device.installMode = flavour.installMode;
 
     platform::DeviceProfile profile;
     try {
@@ -68,6 +70,16 @@ int Play(const PlayOptions& options, const std::string& commandLine) {
     if (!options.input.empty()) {
         try {
             script = platform::InputScript::Load(options.input);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "skydash: %s\n", e.what());
+            return 2;
+        }
+    }
+
+    std::vector<platform::ConsoleAction> consoleActions;
+    if (!options.console.empty()) {
+        try {
+            consoleActions = ConsoleSession::Load(options.console);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "skydash: %s\n", e.what());
             return 2;
@@ -94,6 +106,7 @@ int Play(const PlayOptions& options, const std::string& commandLine) {
     std::unique_ptr<GameRun> run = GameRun::StartOrReport(std::move(settings), std::move(profile), options);
     if (!run) return 1;
     platform::Host& host = run->Host();
+    if (flavour.onStart) flavour.onStart(host);
     RunLog::Follow(host);
     std::printf("start: seed %llu, data %s%s\n", static_cast<unsigned long long>(run->Runtime().Seed()),
                 dataDir.string().c_str(), copy ? ", played on a copy of its store" : "");
@@ -101,6 +114,8 @@ int Play(const PlayOptions& options, const std::string& commandLine) {
 
     RaceSession::Outcome outcome = RaceSession::Outcome::Failed;
     RunFacts facts;
+    std::optional<ConsoleSession> console;
+    if (!options.console.empty()) console.emplace(host, std::move(consoleActions), stdout);
     try {
         RaceSession session(host, options, stdout, script ? &*script : nullptr, &run->Errors());
         outcome = session.Run(options.frames, options.seconds);

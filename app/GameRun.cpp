@@ -5,6 +5,7 @@
 
 #include "core/data/DataCache.h"
 #include "core/engine/MainThreadExecutor.h"
+#include "devtools/console/InGameConsoleAutoSetup.h"
 #include "game/race/economy/ClockSettings.h"
 #include "game/race/flow/GameController.h"
 #include "platform/content/ContentLibrary.h"
@@ -42,6 +43,8 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
     }
     // Work handed over by other threads before the first scene asks for the executor runs from the first frame.
     Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
+    // The developer console's commands and its staff gate, before anything can reach the console.
+    Orvane::DevTools::Console::InGameConsoleAutoSetup::SetupIfNeeded();
 }
 
 void GameRun::NoteSavedStage() {

@@ -7,6 +7,9 @@
 #include "app/Game.h"
 #include "app/StopSignal.h"
 #include "app/ToolCommands.h"
+#ifdef SKYDASH_DEVELOPER_BUILD
+#include "devtools/debug/DebugBuild.h"
+#endif
 
 int main(int argc, char** argv) {
     // Line by line, so that a watcher sees each event as it happens.
@@ -29,5 +32,10 @@ int main(int argc, char** argv) {
     app::StopSignal::Install();
     std::string commandLine;
     for (const std::string& arg : args) commandLine += (commandLine.empty() ? "" : " ") + arg;
-    return app::Play(line.play, commandLine);
+    app::BuildFlavour flavour;
+#ifdef SKYDASH_DEVELOPER_BUILD
+    flavour.installMode = Orvane::DevTools::Debug::DebugBuild::kInstallMode;
+    flavour.onStart = &Orvane::DevTools::Debug::DebugBuild::Install;
+#endif
+    return app::Play(line.play, commandLine, flavour);
 }

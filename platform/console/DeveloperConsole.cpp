@@ -151,7 +151,10 @@ bool DeveloperConsole::SetVariable(std::string_view path, std::string_view name,
         error = fmt::format("command '{}' has no setting '{}'", path, name);
         return false;
     }
-    return variable->SetFromText(text, error);
+    if (!variable->SetFromText(text, error)) return false;
+    // The menu shows the settings' values: an open menu shows the new one.
+    if (_open && _stack.empty()) _menu->RebuildView();
+    return true;
 }
 
 ConsoleView& DeveloperConsole::Top() {
@@ -161,6 +164,8 @@ ConsoleView& DeveloperConsole::Top() {
 void DeveloperConsole::Push(ConsoleView& view) {
     view._console = this;
     _stack.push_back(&view);
+    // The build here is the one a change asked for before the push (a new object to show).
+    view._rebuildRequested = false;
     view.RebuildView();
 }
 

@@ -1,0 +1,60 @@
+// Each service test scene played by `skydash play --scene` with its buttons clicked by an input script: the lines
+// the scene logs are the test's outcome.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/RunProgram.h"
+#include "tests/support/TemporaryFolder.h"
+
+using platform::testing::ProgramResult;
+using platform::testing::RunProgram;
+using platform::testing::SkydashBinary;
+using platform::testing::TemporaryFolder;
+
+namespace {
+
+struct SceneCase {
+    const char* scene;
+    const char* input;  // the clicks, as an input script
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+};
+
+class ServiceScenesScenario : public ::testing::TestWithParam<SceneCase> {};
+
+TEST_P(ServiceScenesScenario, TheSceneLogsWhatItsButtonsDo) {
+    const SceneCase& c = GetParam();
+    TemporaryFolder data;
+    const std::filesystem::path script = data / "input.json";
+    std::ofstream(script) << c.input;
+    const ProgramResult run = RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--scene",
+                                                           c.scene, "--input", script.string(), "--seconds", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const std::string& line : c.shown) EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    for (const std::string& line : c.notShown) EXPECT_EQ(run.out.find(line), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, ServiceScenesScenario,
+    ::testing::Values(SceneCase{"EventTest",
+                                R"([{"t": 1, "type": "click", "path": "Canvas/TriggerAndShouldShow"},
+                      {"t": 1.5, "type": "click", "path": "Canvas/TriggerAndShouldNotShow"}])",
+                                {"the message should be shown"},
+                                {"the message should not be shown"}},
+                      SceneCase{"SharedDataTest",
+                                R"([{"t": 1, "type": "click", "path": "Canvas/IncrementSharedValue"}])",
+                                {"SharedData: 1", "SharedData: Fetched 0"},
+                                {}},
+                      SceneCase{"MonetizationTest",
+                                R"([{"t": 1, "type": "click", "path": "Canvas/DisplayRewarded"},
+                      {"t": 1.2, "type": "click", "path": "Canvas/DisplayInterstitial"},
+                      {"t": 1.4, "type": "click", "path": "Canvas/DisplayBanner"}])",
+                                {"Result rewarded : False", "Result interstitial : False", "Result banner : False"},
+                                {"Rewarded rewarded!"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The service test scenes on the host loop: each shipped scene is loaded from the build list and its buttons are
+// clicked as a tester would; what they report goes to the log or to their widgets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/engine/MainThreadExecutor.h"
+#include "devtools/scenes/services/MonetizationTestBehaviour.h"
+#include "devtools/scenes/services/SubShopItemExample.h"
+#include "devtools/scenes/services/TestSharedData.h"
+#include "marketing/AnalyticsCenter.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/log/Log.h"
+#include "platform/math/Color.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tests/marketing/AnalyticsSupport.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+using Orvane::Services::GameTools::MonetizationTestBehaviour;
+using Orvane::Services::GameTools::TestSharedData;
+
+class ServiceScenesTest : public platform::testing::RuntimeFixture {
+protected:
+    void Load(const char* scene) {
+        platform::ContentLibrary::Shared()->AddBuildList(host().Scenes());
+        host().Scenes().LoadScene(scene);
+        Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
+        host().StepFrames(2);
+        ASSERT_EQ(host().Scenes().ActiveScene().Name(), scene);
+    }
+    void Click(const std::string& path) {
+        platform::SceneObject* object = host().Scenes().FindByPath(path, true);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(platform::EventSystem::Click(*object)) << path;
+        host().StepFrames(1);
+    }
+    template <class T>
+    T& Tester() {
+        T* found = host().Scenes().FindObjectOfType<T>(true);
+        if (!found) throw std::logic_error("no tester in the scene");
+        return *found;
+    }
+
+    platform::LogCapture log;
+};
+
+// The listener's filter passes only events marked to trigger.
+TEST_F(ServiceScenesTest, TheEventSceneShowsOnlyTheMessageItsFilterLetsThrough) {
+    Load("EventTest");
+    Click("Canvas/TriggerAndShouldNotShow");
+    EXPECT_FALSE(log.Contains("the message should not be shown"));
+    Click("Canvas/TriggerAndShouldShow");
+    Click("Canvas/TriggerAndShouldShow");
+    EXPECT_EQ(log.Count("the message should be shown"), 2u);
+    // A scene loaded again listens afresh, once: the old listener went with its scene.
+    Load("EventTest");
+    log.Clear();
+    Click("Canvas/TriggerAndShouldShow");
+    EXPECT_EQ(log.Count("the message should be shown"), 1u);
+}
+
+TEST_F(ServiceScenesTest, TheStoredValueSceneIncrementsAndAZeroStepChangesNothing) {
+    Load("SharedDataTest");
+    TestSharedData& tester = Tester<TestSharedData>();
+    auto* text = host().Scenes().FindByPath("Canvas/DefaultText", true)->GetComponent<platform::Text>();
+    tester.IncrementDefaultValue(0);
+    EXPECT_EQ(tester.GetDefaultValue(), 0);
+    EXPECT_FALSE(platform::KeyValueStore::Current().HasKey(tester.key));
+    EXPECT_EQ(text->GetText(), "") << "a zero step leaves the texts";
+
+    Click("Canvas/IncrementDefaultValue");
+    tester.IncrementDefaultValue(4);
+    EXPECT_EQ(platform::KeyValueStore::Current().GetInt("TestSharedData"), 5);
+    EXPECT_EQ(text->GetText(), TestSharedData::kNotEnabled);
+
+    Click("Canvas/IncrementSharedValue");
+    EXPECT_TRUE(log.Contains("SharedData: 1"));
+    EXPECT_TRUE(log.Contains("SharedData: Fetched 0"));
+}
+
+TEST_F(ServiceScenesTest, TheAdvertSceneLightsItsStatusesAndLogsEachResult) {
+    Load("MonetizationTest");
+    const auto color = [&](const char* name) {
+        return host()
+            .Scenes()
+            .FindByPath(std::string("Canvas/") + name, true)
+            ->GetComponent<platform::Image>()
+            ->GetColor();
+    };
+    const platform::Color green{0, 1, 0, 1};
+    EXPECT_EQ(color("InitStatus"), green);
+    EXPECT_EQ(color("RewardedStatus"), green);
+    EXPECT_EQ(color("InterStatus"), green);
+    EXPECT_EQ(color("BannerStatus"), (platform::Color{1, 0.92156863f, 0.015686275f, 1})) << "nothing lights the banner";
+
+    Click("Canvas/DisplayRewarded");
+    Click("Canvas/DisplayInterstitial");
+    Click("Canvas/DisplayBanner");
+    EXPECT_TRUE(log.Contains("Result rewarded : False"));
+    EXPECT_TRUE(log.Contains("Result interstitial : False"));
+    EXPECT_TRUE(log.Contains("Result banner : False"));
+    EXPECT_FALSE(log.Contains("Rewarded rewarded!")) << "the inert facade never rewards";
+
+    // The readiness check stops with its scene.
+    host().Scenes().LoadScene("EventTest");
+    host().StepSeconds(2);
+    EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 0u);
+}
+
+// Each call of the analytics scene reaches the providers; the text says so in green.
+TEST_F(ServiceScenesTest, TheAnalyticsSceneSendsOneOfEachAndSaysSuccess) {
+    auto provider = std::make_shared<marketingtest::RecordingProvider>();
+    AnalyticsCenter::RegisterProvider(AnalyticsCenter::PROVIDERS::COUNTLY, provider);
+    Load("AnalyticsTest");
+    host().StepSeconds(1);
+    auto* text = host().Scenes().FindByPath("Canvas/Text", true)->GetComponent<platform::Text>();
+    EXPECT_EQ(text->GetText(), "Success!");
+    EXPECT_EQ(text->GetColor(), (platform::Color{0, 1, 0, 1}));
+    ASSERT_EQ(provider->properties.size(), 1u);
+    const int coins = std::stoi(provider->properties.front().substr(std::string("coins=").size()));
+    EXPECT_GE(coins, 0);
+    EXPECT_LE(coins, 999);
+    EXPECT_EQ(provider->transactions.size(), 1u);
+}
+
+TEST(SubShopItemExampleTest, ToStringListsThePublicFieldsUnderTheShortName) {
+    Orvane::Vorp::Shop::SubShopItemExample item;
+    item.id = "sample";
+    item.myInt = 7;
+    item.myString = "text";
+    const std::string text = item.ToString();
+    EXPECT_EQ(text.rfind("SubShopItemExample\n{\n", 0), 0u) << text;
+    EXPECT_EQ(text.back(), '}');
+    EXPECT_NE(text.find("\tint32 myInt = 7\n"), std::string::npos) << text;
+    for (const char* field :
+         {"myInt", "myFloat", "myDouble", "myLong", "myUInt", "myString", "myBool", "vect3", "vect2", "id"}) {
+        EXPECT_NE(text.find(std::string(" ") + field + " = "), std::string::npos) << field << "\n" << text;
+    }
+}
+
+}  // namespace
