@@ -1,11 +1,14 @@
 #include "metagame/shop/ShopController.h"
 
+#include "backend/ServiceStartUp.h"
+
 #include <algorithm>
 #include <limits>
 #include <set>
 
 #include "backend/ApplicationController.h"
 #include "backend/DataLoader.h"
+#include "backend/ServiceStartUp.h"
 #include "core/data/DataCache.h"
 #include "marketing/ShopEvents.h"
 #include "metagame/shop/MoneyController.h"
@@ -476,5 +479,21 @@ platform::Promise<ShopCataloguePtr> ShopController::LoadStartingInventory() {
             });
         });
 }
+
+namespace {
+
+// The backend's start-up chain brings the player's shop up in its place: the catalogue, then the starting inventory.
+[[maybe_unused]] const bool s_startUpSteps = [] {
+    using Backend::ServiceStartUp;
+    ServiceStartUp::Register(ServiceStartUp::kShop, [](const ServiceStartUp::ApplicationPtr&) {
+        return ShopController::Init().Then([](const ShopCataloguePtr&) {});
+    });
+    ServiceStartUp::Register(ServiceStartUp::kStartingInventory, [](const ServiceStartUp::ApplicationPtr&) {
+        return ShopController::LoadStartingInventory().Then([](const ShopCataloguePtr&) {});
+    });
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace Orvane::Services::MetaGame::Shop

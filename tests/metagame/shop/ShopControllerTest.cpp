@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/ServiceStartUp.h"
 #include "core/data/DataCache.h"
 #include "core/web/StreamingAssets.h"
 #include "metagame/shop/ShopCatalogue.h"
@@ -348,3 +349,10 @@ TEST_F(ShopReplies, AMalformedReplyRefusesThePurchaseAndChangesNothing) {
 }
 
 }  // namespace
+
+// The backend's start-up chain finds the shop's two steps without anyone registering them by hand.
+TEST(ShopStartUp, TheCatalogueAndTheStartingInventoryAreStepsOfTheBackendsStartUp) {
+    using Orvane::Services::Backend::ServiceStartUp;
+    EXPECT_TRUE(ServiceStartUp::IsRegistered(ServiceStartUp::kShop));
+    EXPECT_TRUE(ServiceStartUp::IsRegistered(ServiceStartUp::kStartingInventory));
+}
