@@ -17,6 +17,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "tests/app/ProgramOutput.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StoredValue.h"
 #include "tests/support/TemporaryFolder.h"
 
 using apptest::Repeatable;
@@ -58,12 +59,7 @@ std::string TimeOf(const std::string& out, const std::string& event) {
     return out.substr(first, at - first);
 }
 
-// A value the game stored in its data cache, as its JSON text; "" when none is.
-std::string StoredValue(const TemporaryFolder& data, const std::string& key) {
-    platform::KeyValueStore store(data / "store.db");
-    const std::string value = After(store.GetString(key), "\"value\":");
-    return value.substr(0, value.find('}'));
-}
+using platform::testing::StoredValue;
 
 // The stage counter as the game stored it, or -1 when none is.
 int StoredStage(const TemporaryFolder& data) {

@@ -9,27 +9,14 @@
 
 #include "platform/store/KeyValueStore.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StoredValue.h"
 #include "tests/support/TemporaryFolder.h"
 
 using platform::testing::ProgramResult;
 using platform::testing::RunProgram;
 using platform::testing::SkydashBinary;
+using platform::testing::StoredValue;
 using platform::testing::TemporaryFolder;
-
-namespace {
-
-// The value the data cache stored under the key, as JSON text ("true", "\"skin_red\""), or "".
-std::string Stored(const TemporaryFolder& data, const std::string& key) {
-    platform::KeyValueStore store(data / "store.db");
-    const std::string entry = store.GetString(key);
-    const std::string label = "\"value\":";
-    const size_t at = entry.find(label);
-    if (at == std::string::npos) return "";
-    const size_t from = at + label.size();
-    return entry.substr(from, entry.find('}', from) - from);
-}
-
-}  // namespace
 
 TEST(ShopScenario, AScriptOpensTheShopBuysASkinAndLooksAtATrail) {
     TemporaryFolder data;
@@ -51,9 +38,9 @@ TEST(ShopScenario, AScriptOpensTheShopBuysASkinAndLooksAtATrail) {
     EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("race 1 starts"), std::string::npos) << "a click in the shop starts no race\n" << run.out;
 
-    EXPECT_EQ(Stored(data, "OrvaneShopItemUnlocked-skin_red"), "true");
-    EXPECT_EQ(Stored(data, "OrvaneShopSelectedItem-skins"), "\"skin_red\"") << "the bought skin is worn next time";
-    EXPECT_EQ(Stored(data, "UVOShopSelectedUnlockedItem-skins"), "\"skin_red\"");
-    EXPECT_EQ(Stored(data, "OrvaneShopItemUnlocked-trail_fire"), "") << "only looked at";
-    EXPECT_EQ(Stored(data, "OrvaneShopSelectedItem-trails"), "\"trail_default\"");
+    EXPECT_EQ(StoredValue(data, "OrvaneShopItemUnlocked-skin_red"), "true");
+    EXPECT_EQ(StoredValue(data, "OrvaneShopSelectedItem-skins"), "\"skin_red\"") << "the bought skin is worn next time";
+    EXPECT_EQ(StoredValue(data, "UVOShopSelectedUnlockedItem-skins"), "\"skin_red\"");
+    EXPECT_EQ(StoredValue(data, "OrvaneShopItemUnlocked-trail_fire"), "") << "only looked at";
+    EXPECT_EQ(StoredValue(data, "OrvaneShopSelectedItem-trails"), "\"trail_default\"");
 }

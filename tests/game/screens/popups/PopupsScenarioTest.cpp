@@ -10,25 +10,16 @@
 
 #include "platform/store/KeyValueStore.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StoredValue.h"
 #include "tests/support/TemporaryFolder.h"
 
 using platform::testing::ProgramResult;
 using platform::testing::RunProgram;
 using platform::testing::SkydashBinary;
+using platform::testing::StoredValue;
 using platform::testing::TemporaryFolder;
 
 namespace {
-
-// The data cache's value under the key, as JSON text ("true", "700"), or "".
-std::string Stored(const TemporaryFolder& data, const std::string& key) {
-    platform::KeyValueStore store(data / "store.db");
-    const std::string entry = store.GetString(key);
-    const std::string label = "\"value\":";
-    const size_t at = entry.find(label);
-    if (at == std::string::npos) return "";
-    const size_t from = at + label.size();
-    return entry.substr(from, entry.find('}', from) - from);
-}
 
 ProgramResult Play(const TemporaryFolder& data, std::initializer_list<std::string> more) {
     std::vector<std::string> arguments = {"play",    "--data-dir", data.Path().string(),
@@ -68,8 +59,8 @@ TEST(PopupsScenario, ACodeTypedOnTheKeypadWinsItsItem) {
     const ProgramResult run = Play(data, {"--seed", "1", "--input", script.string(), "--seconds", "12"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
-    EXPECT_EQ(Stored(data, "OrvaneShopItemUnlocked-skin_panda"), "true");
-    EXPECT_EQ(Stored(data, "OrvaneShopSelectedItem-skins"), "\"skin_panda\"") << "closing the popup selects it";
+    EXPECT_EQ(StoredValue(data, "OrvaneShopItemUnlocked-skin_panda"), "true");
+    EXPECT_EQ(StoredValue(data, "OrvaneShopSelectedItem-skins"), "\"skin_panda\"") << "closing the popup selects it";
 }
 
 TEST(PopupsScenario, ARandomUnlockForCoinsPaysAndUnlocksTheCoinSkin) {
@@ -87,7 +78,7 @@ TEST(PopupsScenario, ARandomUnlockForCoinsPaysAndUnlocksTheCoinSkin) {
     const ProgramResult run = Play(data, {"--seed", "1", "--input", script.string(), "--seconds", "12"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
-    EXPECT_EQ(Stored(data, "SaveCurrentCoins"), "700");
-    EXPECT_EQ(Stored(data, "OrvaneShopItemUnlocked-skin_gold"), "true");
-    EXPECT_EQ(Stored(data, "OrvaneShopSelectedItem-skins"), "\"skin_gold\"");
+    EXPECT_EQ(StoredValue(data, "SaveCurrentCoins"), "700");
+    EXPECT_EQ(StoredValue(data, "OrvaneShopItemUnlocked-skin_gold"), "true");
+    EXPECT_EQ(StoredValue(data, "OrvaneShopSelectedItem-skins"), "\"skin_gold\"");
 }
