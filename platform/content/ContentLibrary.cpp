@@ -183,8 +183,12 @@ public:
         }
         LoadContext nested = context.Nested(found->file);
         _templates.push_back(name);
+        const size_t firstReference = nested.PendingReferences();
         SceneObject& made = Build(*found->root, parent, nested, true);
         _templates.pop_back();
+        // A template's references point inside it, so they can be set now; they must be, before the placement's
+        // overrides replace the fields (a replaced list would leave them writing into freed elements).
+        nested.ResolveReferences(firstReference);
         return made;
     }
 

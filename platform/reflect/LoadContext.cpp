@@ -1,5 +1,8 @@
 #include "platform/reflect/LoadContext.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 
 namespace platform {
@@ -86,10 +89,12 @@ void LoadContext::DeferReference(std::string path, std::string targetType, Assig
     _pending->push_back({_file, Where(), std::move(path), std::move(targetType), _resolver, std::move(assign)});
 }
 
-void LoadContext::ResolveReferences() {
-    // Taken out first: an assignment never adds references, but a failure must leave the list empty.
-    std::vector<Pending> pending = std::move(*_pending);
-    _pending->clear();
+void LoadContext::ResolveReferences(size_t first) {
+    // Taken out first: an assignment never adds references, but a failure must leave the list without them.
+    first = std::min(first, _pending->size());
+    std::vector<Pending> pending(std::make_move_iterator(_pending->begin() + static_cast<std::ptrdiff_t>(first)),
+                                 std::make_move_iterator(_pending->end()));
+    _pending->resize(first);
     for (Pending& reference : pending) {
         SceneObject* target = reference.resolver(reference.path);
         if (!target) {

@@ -69,8 +69,9 @@ public:
     // Notes a reference to resolve later; an empty path needs no call. Fails at once without a resolver.
     void DeferReference(std::string path, std::string targetType, Assign assign);
     size_t PendingReferences() const { return _pending->size(); }
-    // Resolves every pending reference in the order noted; throws ContentError for the first that finds nothing.
-    void ResolveReferences();
+    // Resolves every pending reference from the `first` noted on, in the order noted; throws ContentError for the
+    // first that finds nothing.
+    void ResolveReferences(size_t first = 0);
 
 private:
     struct Step {

@@ -114,3 +114,21 @@ TEST_F(TemplatesTest, APlacementOverridesFieldsOfTheComponentsItsTemplateGave) {
         EXPECT_NE(std::string(e.what()).find("has no Marker to override"), std::string::npos) << e.what();
     }
 }
+
+// A template's references are resolved before its placement's overrides run: an override that replaces a list of
+// references the template had filled must not leave the template's pending assignments writing into the old list.
+TEST_F(TemplatesTest, AnOverrideReplacesAListOfReferencesTheTemplateSet) {
+    Write("templates/route.json", R"({
+      "name": "Route",
+      "components": [ { "type": "Mover", "fields": { "waypoints": ["A", "B", "C"], "target": "A" } } ],
+      "children": [ { "name": "A" }, { "name": "B" }, { "name": "C" } ] })");
+    Write("templates/short_route.json", R"({
+      "template": "route", "name": "ShortRoute",
+      "overrides": [ { "type": "Mover", "fields": { "waypoints": ["C"] } } ] })");
+    SceneObject& route = library.Instantiate("short_route");
+    const Mover* mover = route.GetComponent<Mover>();
+    ASSERT_NE(mover, nullptr);
+    ASSERT_EQ(mover->waypoints.size(), 1u);
+    EXPECT_EQ(mover->waypoints[0].Get(), route.FindChild("C"));
+    EXPECT_EQ(mover->target.Get(), route.FindChild("A")) << "the template's own references still resolve";
+}
