@@ -1,6 +1,6 @@
 // The daily race in the shipped game scene, on the fixed trusted date of the screens' world (2026-07-01 12:00 UTC):
 // the record's stored progress and its checks, the scoring of finish times, the day's record and piece, the view it
-// toggles, the wins and the three-win rewards, the day skips and their prices, and the count-down.
+// toggles, the wins and the three-win rewards with their popup, the day skips and their prices, and the count-down.
 
 #include <gtest/gtest.h>
 

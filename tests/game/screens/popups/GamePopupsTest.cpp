@@ -1,6 +1,7 @@
 // The game's item popups in the shipped game scene: the free-skin offer (a skin first, any category later, never
 // without an item, one grant per advert, the closing event), the daily reward (the skin with its trail and tag, or
-// the coins), the daily race teaser and the module's new-skin and free-skin popups.
+// the coins), the daily race teaser, the module's new-skin and free-skin popups, and the popups manager's shipped
+// list of them.
 
 #include <gtest/gtest.h>
 

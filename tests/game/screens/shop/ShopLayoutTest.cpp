@@ -1,6 +1,6 @@
 // The shop screen of the shipped game scene: the category views with their pages, tabs and dots, the cells sorted
-// into town sections, each cell's look by status, the live render of the selected item into its own texture, and
-// opening the shop on an item.
+// into town sections with their counters, each cell's look by status, the try-on button, the live render of the
+// selected item into its own texture, and opening the shop on an item.
 #include <gtest/gtest.h>
 
 #include <map>
