@@ -4,7 +4,6 @@
 #include <array>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "channel/bridge/ad/ADManager.h"
 #include "channel/bridge/core/CoreManager.h"
@@ -338,7 +337,8 @@ void DailyRaceController::FinishRace(bool isWin) {
         race->NbRewardGet = race->WinningStreakTime;
         if (race->NbRewardGet > 2) {
             race->WinningStreakTime = 0;
-            std::vector<std::string> unlocked;
+            // The ids unlocked by this win, by slot (tag, trail, skin); empty where the slot paid coins.
+            std::array<std::string, DailyRace::kRewards> unlocked;
             // The shop's unlock with its notification, which leaves what the player wears as it is.
             RaceShop* shop = _raceShopSeam.Get();
             for (int slot = 0; slot < DailyRace::kRewards; ++slot) {
@@ -348,13 +348,16 @@ void DailyRaceController::FinishRace(bool isWin) {
                         wallet->AddCoins(kOwnedRewardCoins[slot]);
                     }
                 } else if (shop->GetSpecialSkin(id)) {
-                    unlocked.push_back(id);
+                    unlocked[static_cast<size_t>(slot)] = id;
                 }
             }
-            const bool skinWon = std::find(unlocked.begin(), unlocked.end(), GetShopitemByIndex(2)) != unlocked.end();
-            tempRewardPopupHandler = [unlocked, skinWon] {
-                platform::Log::Info(skinWon ? "daily reward: " + fmt::format("{}", fmt::join(unlocked, " "))
-                                            : std::string("daily reward: coins"));
+            tempRewardPopupHandler = [this, unlocked] {
+                DailyRewardPopup* popup = _rewardPopupSeam.Get();
+                if (!popup) return;
+                // Without the skin the popup shows the coins, whatever the other slots gave.
+                const bool skinWon = !unlocked[2].empty();
+                popup->ShowDailyReward(unlocked[2], skinWon ? unlocked[1] : "", skinWon ? unlocked[0] : "",
+                                       GetCurrentLogo());
             };
         }
         const int n = race->NbRewardGet;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/race/common/RaceSeam.h"
+#include "game/race/daily/DailyRewardPopup.h"
 #include "game/race/director/RaceShop.h"
 #include "game/race/flow/GameChestRoom.h"
 #include "game/race/flow/GameDailyRace.h"
@@ -189,4 +190,5 @@ private:
     RaceSeam<GameChestRoom> _chestRoomSeam;
     RaceSeam<GameShop> _shopSeam;
     RaceSeam<RaceShop> _raceShopSeam;
+    RaceSeam<DailyRewardPopup> _rewardPopupSeam;
 };

@@ -18,6 +18,13 @@ void Popup::Reflect(platform::TypeBuilder<Popup>& type) {
         .Field("blockPopupAfterAd", &Popup::blockPopupAfterAd);
 }
 
+Popup::Popup() {
+    // Through the virtual slots, so a button reaches the popup's own steps.
+    OnEventMethod("Show", [this] { Show(); });
+    OnEventMethod("Hide", [this] { Hide(); });
+    OnAnimationEvent(kDeactivateEvent, [this] { Object().SetActive(false); });
+}
+
 void Popup::SetController(PopupsController* controller) {
     _controller = controller ? platform::Ref<PopupsController>(controller) : platform::Ref<PopupsController>();
 }

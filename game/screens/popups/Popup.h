@@ -2,11 +2,14 @@
 // Base of every popup the popups controller creates: how it is chosen (display mode, weight, priority), its
 // cooldown counted in requests (not in time), whether it is blocked after an advert, and its show and hide steps
 // (the animator's "open" and "close" triggers and the show and hide events). Game popups derive from it and put
-// their own conditions in front of CanBeShown.
+// their own conditions in front of CanBeShown. Hiding leaves the object active until the closing clip's animation
+// event "Deactivate" puts it away. Scene buttons reach "Show" and "Hide" by method name.
 
 #include <cstdint>
 
+#include "core/extensions/EventMethodTarget.h"
 #include "game/screens/popups/PopupDisplayMode.h"
+#include "platform/anim/AnimationEventTarget.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
@@ -21,9 +24,15 @@ namespace Orvane::Vorp::PopupsManager {
 
 class PopupsController;
 
-class Popup : public platform::Behaviour {
+class Popup : public platform::Behaviour,
+              public Zorbel::Tools::Extensions::EventMethodTarget,
+              public platform::AnimationEventTarget {
 public:
+    static constexpr const char* kDeactivateEvent = "Deactivate";
+
     static void Reflect(platform::TypeBuilder<Popup>& type);
+
+    Popup();
 
     platform::Ref<platform::Animator> animator;
     PopupDisplayMode displayMode = PopupDisplayMode::SemiRandom;

@@ -23,6 +23,10 @@ void PopupFreeSkin::Reflect(platform::TypeBuilder<PopupFreeSkin>& type) {
         .Field("skinUnlockedAction", &PopupFreeSkin::skinUnlockedAction);
 }
 
+PopupFreeSkin::PopupFreeSkin() {
+    OnEventMethod("OnRewardedClicked", [this] { OnRewardedClicked(); });
+}
+
 std::shared_ptr<Shop::ShopItem> PopupFreeSkin::GetRandomRewardedItem() {
     SubShopController* shop = SubShopController::Instance();
     if (!shop || !shop->IsInitialized()) return nullptr;

@@ -21,6 +21,9 @@ public:
 
     static void Reflect(platform::TypeBuilder<PopupFreeSkin>& type);
 
+    // Its reward button reaches it by the method name "OnRewardedClicked".
+    PopupFreeSkin();
+
     platform::Ref<platform::Image> image2D;
     platform::Ref<platform::Animator> animator2D;
     platform::Ref<platform::RawImage> image3D;

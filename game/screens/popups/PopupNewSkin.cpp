@@ -34,7 +34,8 @@ void PopupNewSkin::Init() {
 
 void PopupNewSkin::ItemUnlocked(const std::string& id) {
     if (_itemsRegistrationLocked) return;
-    if (Shop::ShopController* shop = Shop::ShopController::Current()) _unlockedItem = shop->GetItem(id);
+    Shop::ShopController* shop = Shop::ShopController::Current();
+    if (shop && shop->IsInitialized()) _unlockedItem = shop->GetItem(id);
 }
 
 bool PopupNewSkin::CanBeShown() {

@@ -1,6 +1,7 @@
 #pragma once
 // The popups module's new-skin popup: announces the last item unlocked while the shop was closed (items unlocked
-// inside the open shop are not announced), drawn in its unlocked look.
+// inside the open shop are not announced), drawn in its unlocked look. The unlocks of the shop's own start-up (each
+// category's first item given to a new player) come before it reads as initialised and are no news either.
 
 #include <memory>
 #include <string>

@@ -1,8 +1,11 @@
 #include "game/screens/popups/SubPopupDailyReward.h"
 
+#include "game/screens/flow/UiController.h"
 #include "game/screens/popups/PopupShop.h"
+#include "game/screens/shop/SubShopController.h"
 #include "game/screens/skills/SkillUi.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
 SKYDASH_REGISTER_COMPONENT(SubPopupDailyReward);
@@ -63,6 +66,22 @@ void SubPopupDailyReward::Show(std::shared_ptr<Orvane::Vorp::Shop::ShopItem> ite
     if (platform::RawImage* raw = image3D.Get()) raw->SetColor(platform::Color{1, 1, 1, 1});
     _rewardedWatched = false;
     OnPopupShow.Invoke(Object().Name());
+}
+
+void SubPopupDailyReward::ShowDailyReward(const std::string& skin, const std::string& trail, const std::string& tag,
+                                          std::shared_ptr<platform::Sprite> townLogo) {
+    if (platform::SceneManager* scenes = platform::SceneManager::TryCurrent()) {
+        if (UiController* screens = scenes->FindObjectOfType<UiController>(true)) screens->HideNative();
+    }
+    SubShopController* shop = SubShopController::Instance();
+    const auto find = [shop](const std::string& id) {
+        return shop && !id.empty() ? shop->ShopController::GetItem(id) : nullptr;
+    };
+    const auto picture = [&find](const std::string& id) {
+        const auto item = find(id);
+        return item ? item->previewImage : nullptr;
+    };
+    Show(find(skin), picture(trail), picture(tag), std::move(townLogo));
 }
 
 void SubPopupDailyReward::Hide() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/extensions/EventMethodTarget.h"
+#include "game/race/daily/DailyRewardPopup.h"
 #include "game/screens/popups/PopupSkinPreview.h"
 #include "game/screens/popups/UnlockedAction.h"
 #include "game/screens/shop/ShopItem.h"
@@ -17,7 +18,9 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Signal.h"
 
-class SubPopupDailyReward : public platform::Behaviour, public Zorbel::Tools::Extensions::EventMethodTarget {
+class SubPopupDailyReward : public platform::Behaviour,
+                            public Zorbel::Tools::Extensions::EventMethodTarget,
+                            public DailyRewardPopup {
 public:
     static void Reflect(platform::TypeBuilder<SubPopupDailyReward>& type);
 
@@ -40,6 +43,10 @@ public:
               std::shared_ptr<platform::Sprite> tag, std::shared_ptr<platform::Sprite> townLogo);
     void Hide();
     void OnRewardedClicked() {}
+
+    // The daily race's reward step: the shop's items by id, the trail and the tag by their preview pictures.
+    void ShowDailyReward(const std::string& skin, const std::string& trail, const std::string& tag,
+                         std::shared_ptr<platform::Sprite> townLogo) override;
 
     const std::shared_ptr<Orvane::Vorp::Shop::ShopItem>& RewardedItem() const { return _rewardedItem; }
 

@@ -1,9 +1,11 @@
 // The daily race in the shipped game scene, on the fixed trusted date of the screens' world (2026-07-01 12:00 UTC):
 // the record's stored progress and its checks, the scoring of finish times, the day's record and piece, the view it
-// toggles, the wins and the three-win rewards, the day skips and their prices, and the count-down.
+// toggles, the wins and the three-win rewards with their popup, the day skips and their prices, and the count-down.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "game/race/daily/RemainingTimeText.h"
 #include "game/race/economy/Clock.h"
 #include "game/race/economy/CoinsController.h"
+#include "game/screens/flow/UiController.h"
+#include "game/screens/popups/SubPopupDailyReward.h"
 #include "game/screens/shop/SubShopController.h"
 #include "platform/json/JSON.h"
 #include "tests/game/screens/ScreensSupport.h"
@@ -188,6 +192,51 @@ TEST(DailyRaceController, ThreeWinsInARowGrantTheRewardsOrTheirCoins) {
         EXPECT_TRUE(daily.IsFinishCurDay());
         EXPECT_FALSE(daily.HasRewardPopupPending());
         EXPECT_EQ(world.Checkmarks(), (std::vector<bool>{true, true, true}));
+    }
+}
+
+TEST(DailyRaceController, TheThirdWinsBarOpensTheRewardPopupOnceAndGrantsTheRewardsOnce) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> owned;
+        const char* shown;  // the popup's item; empty: the coins
+        int32_t coins;
+    };
+    const Case cases[] = {{"a new skin shows", {}, "skin_red", 0},
+                          {"an owned skin shows the coins", {"skin_red"}, "", 1500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DailyWorld world;
+        for (const std::string& id : c.owned) world.Unlock(id);
+        world.SetCoins(0);
+        std::map<std::string, int> grants;
+        SubShopController::Instance()->OnItemUnlocked.AddListener([&grants](const std::string& id) { ++grants[id]; });
+        auto& popup = *world.At("GamePopups/DailyReward").GetComponent<SubPopupDailyReward>();
+        int opened = 0;
+        popup.OnPopupShow.AddListener([&opened] { ++opened; });
+        const size_t nativeClosed = world.CallsOf("closeAd", UiController::kNativeAdvert);
+        DailyRaceController& daily = world.daily();
+        daily.FinishRace(true);
+        daily.FinishRace(true);
+        world.host().StepSeconds(3);
+        EXPECT_FALSE(world.Shown("GamePopups/DailyReward")) << "two wins earn no popup";
+        daily.FinishRace(true);
+        EXPECT_FALSE(world.Shown("GamePopups/DailyReward")) << "it waits for the bar";
+        world.host().StepSeconds(3);
+        ASSERT_TRUE(world.Shown("GamePopups/DailyReward"));
+        EXPECT_EQ(opened, 1);
+        EXPECT_GT(world.CallsOf("closeAd", UiController::kNativeAdvert), nativeClosed) << "the native advert makes way";
+        EXPECT_EQ(popup.RewardedItem() ? popup.RewardedItem()->id : "", c.shown);
+        EXPECT_EQ(world.Shown("GamePopups/DailyReward/Coins"), std::string(c.shown).empty());
+        world.Click("GamePopups/DailyReward/Close");
+        world.host().StepSeconds(3);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(world.Coins(), c.coins) << "paid once";
+        for (const char* id : {"tag_heart", "trail_fire", "skin_red"}) {
+            const bool owned = std::find(c.owned.begin(), c.owned.end(), id) != c.owned.end();
+            EXPECT_EQ(grants[id], owned ? 0 : 1) << id;
+            EXPECT_TRUE(world.Owned(id)) << id;
+        }
     }
 }
 

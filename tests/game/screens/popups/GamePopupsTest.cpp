@@ -1,6 +1,7 @@
 // The game's item popups in the shipped game scene: the free-skin offer (a skin first, any category later, never
 // without an item, one grant per advert, the closing event), the daily reward (the skin with its trail and tag, or
-// the coins), the daily race teaser and the module's new-skin and free-skin popups.
+// the coins), the daily race teaser, the module's new-skin and free-skin popups, and the popups manager's shipped
+// list of them.
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,20 @@
 #include "game/race/flow/GameController.h"
 #include "game/screens/popups/PopupFreeSkin.h"
 #include "game/screens/popups/PopupNewSkin.h"
+#include "game/screens/popups/PopupRedeemSkin.h"
 #include "game/screens/popups/SubPopupDailyRace.h"
 #include "game/screens/popups/SubPopupDailyReward.h"
 #include "game/screens/popups/SubPopupFreeSkin.h"
+#include "game/screens/popups/SubPopupsController.h"
 #include "game/screens/shop/SubShopController.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/game/screens/AnalyticsProbe.h"
 #include "tests/game/screens/ScreensSupport.h"
 
+using Orvane::Vorp::PopupsManager::Popup;
 using Orvane::Vorp::PopupsManager::PopupFreeSkin;
 using Orvane::Vorp::PopupsManager::PopupNewSkin;
+using Orvane::Vorp::PopupsManager::PopupRedeemSkin;
 using Orvane::Vorp::Shop::ShopItemStatus;
 using screenstest::GameWorld;
 
@@ -182,4 +187,37 @@ TEST(ModulePopups, TheFreeSkinPopupNeedsALockedRewardedItem) {
     EXPECT_FALSE(popup.CanBeShown());
     popup.Show();
     EXPECT_EQ(popup.RewardedItem(), nullptr);
+}
+
+TEST(ModulePopups, TheShippedListAnnouncesANewSkinFirstAndOffersTheFreeAndRedeemSkinsOtherwise) {
+    PopupWorld world;
+    auto* popups = SubPopupsController::Instance();
+    ASSERT_TRUE(popups);
+    auto* announce = popups->GetPopupById<PopupNewSkin>("NewSkin");
+    auto* free = popups->GetPopupById<PopupFreeSkin>("FreeSkin");
+    auto* redeem = popups->GetPopupById<PopupRedeemSkin>("RedeemSkin");
+    ASSERT_TRUE(announce && free && redeem);
+    for (Popup* popup : std::vector<Popup*>{announce, free, redeem}) {
+        EXPECT_EQ(popup->Object().Parent(), &world.At("UI/Popups"));
+        EXPECT_FALSE(popup->Object().IsActiveSelf()) << "made inactive";
+    }
+    // Nothing new: a request for any popup offers one of the two skins for an advert.
+    EXPECT_FALSE(announce->CanBeShown()) << "the shop's start-up gives the first items, which is no news";
+    popups->ShowPopup();
+    EXPECT_NE(free->Object().IsActiveSelf(), redeem->Object().IsActiveSelf());
+    Popup* offered = free->Object().IsActiveSelf() ? static_cast<Popup*>(free) : redeem;
+    ASSERT_TRUE(world.Click("UI/Popups/" + offered->Object().Name() + "/Close"));
+    world.host().StepSeconds(0.5);
+    EXPECT_FALSE(offered->Object().IsActiveSelf()) << "its closing clip puts it away";
+
+    // An item unlocked with the shop closed is announced before anything else, and once.
+    world.Own("skin_tokyo");
+    popups->ShowPopup();
+    ASSERT_TRUE(announce->Object().IsActiveSelf());
+    EXPECT_EQ(announce->UnlockedItem()->id, "skin_tokyo");
+    EXPECT_FALSE(free->Object().IsActiveSelf() || redeem->Object().IsActiveSelf());
+    ASSERT_TRUE(world.Click("UI/Popups/NewSkin/Close"));
+    world.host().StepSeconds(0.5);
+    EXPECT_FALSE(announce->Object().IsActiveSelf());
+    EXPECT_FALSE(announce->CanBeShown());
 }

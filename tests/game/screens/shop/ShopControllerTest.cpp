@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "channel/features/FeatureGame.h"
+#include "channel/features/TrialButton.h"
 #include "core/data/DataCache.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/ListenerRef.h"
@@ -286,7 +288,10 @@ TEST(Shop, TheSelectionComesBackAfterARestartAndATriedOnOneGivesWayToTheLastOwne
     ASSERT_TRUE(Shop().SelectItem(std::string("skin_paris")));
     Item("trail_ice")->Unlock(false);
     Shop().SelectItem(std::string("trail_ice"));
-    // The tag is only tried on: worn while it stays the stored selection, gone after a restart.
+    // The tag is only tried on: worn while it stays the stored selection, gone after a restart. Its try-on runs
+    // (the shop's try-on button locks a tried-on item whose time is up as it is selected).
+    FeatureGame::Current()->SaveDateTime(std::string(TrialButton::TrialItemKey) + "tag_rio",
+                                         TrialButton::kTrialSeconds);
     Item("tag_rio")->Preview();
     Shop().SelectItem(std::string("tag_rio"));
     EXPECT_EQ(Shop().ShopController::GetShowSelectedItem(std::string("Tags"))->id, "tag_rio");

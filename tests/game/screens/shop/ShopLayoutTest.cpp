@@ -1,9 +1,11 @@
 // The shop screen of the shipped game scene: the category views with their pages, tabs and dots, the cells sorted
-// into town sections, each cell's look by status, the live render of the selected item into its own texture, and
-// opening the shop on an item.
+// into town sections with their counters, each cell's look by status, the try-on button, the live render of the
+// selected item into its own texture, and opening the shop on an item.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "core/data/DataCache.h"
 #include "game/screens/shop/CategoryScrollViewManager.h"
@@ -189,6 +191,57 @@ TEST(ShopLayout, ASectionsCounterCountsItsOwnCategoryAndTown) {
     EXPECT_EQ(holder.GetComponent<platform::Text>()->GetText(), "1/1");
 }
 
+TEST(ShopLayout, EveryPageCountsEachTownOfItsOwnCategoryInThatTownsSection) {
+    GameWorld world(3);
+    SubShopController& shop = Shop();
+    // The section each town's cells go to on the shipped pages.
+    const auto sectionOf = [](Orvane::Vorp::Shop::TownType town) -> std::string {
+        const int value = static_cast<int>(town);
+        if (value >= 2 && value <= 6) return "Towns";
+        return value == 7 || value == 9 ? "Special" : "Classics";
+    };
+    world.At("ShopCanvas").SetActive(true);
+    world.host().StepFrames(1);
+    for (const char* category : {"Skins", "Trails", "Tags"}) {
+        // A counter counts as it shows.
+        shop.ShowCategory(category);
+        world.host().StepFrames(1);
+        for (const auto& page : shop.GetCategory(category)->pages) {
+            SCOPED_TRACE(std::string(category) + " page " + page.name);
+            std::map<std::string, UnlockedItemsText*> counters;
+            for (UnlockedItemsText* counter :
+                 page.pageObject->FindChild("Counters")->GetComponentsInChildren<UnlockedItemsText>(true)) {
+                EXPECT_EQ(counter->category, category) << "a page counts only its own category";
+                counters[std::string(platform::EnumName(counter->type))] = counter;
+            }
+            std::map<std::string, std::pair<int, int>> expected;  // by town: unlocked, total
+            for (const auto& item : shop.GetAllSubShopItem()) {
+                if (item->categoryName != category) continue;
+                auto& [unlocked, total] = expected[std::string(platform::EnumName(item->TownType))];
+                unlocked += item->IsUnlocked() ? 1 : 0;
+                ++total;
+            }
+            EXPECT_EQ(counters.size(), expected.size()) << "one counter per town the category has";
+            for (const auto& [town, count] : expected) {
+                ASSERT_TRUE(counters.count(town)) << town;
+                UnlockedItemsText& counter = *counters[town];
+                EXPECT_EQ(counter.Object().Parent()->Name(), sectionOf(counter.type)) << town;
+                if (!counter.Object().IsActiveInHierarchy()) continue;
+                EXPECT_EQ(counter.GetComponent<platform::Text>()->GetText(),
+                          std::to_string(count.first) + "/" + std::to_string(count.second))
+                    << town;
+            }
+        }
+    }
+    const std::string pages = "ShopCanvas/Skins Scrollview/Viewport/Pages/";
+    shop.ShowCategory("Skins");
+    world.host().StepFrames(1);
+    shop.GetSubShopItem("skin_paris")->Unlock(false);
+    EXPECT_EQ(world.TextAt(pages + "Skins/Counters/Towns/Paris"), "1/1");
+    EXPECT_TRUE(world.At(pages + "Skins/Counters/Towns").IsActiveSelf());
+    EXPECT_FALSE(world.At(pages + "Special/Counters/Towns").IsActiveSelf()) << "an empty section hides its counters";
+}
+
 TEST(ShopLayout, ARewardedSkinIsUnlockedThroughTheUnlockButtonsAdvert) {
     GameWorld world(3);
     ASSERT_TRUE(world.Click("UI/Menu/ShopButton"));
@@ -200,6 +253,25 @@ TEST(ShopLayout, ARewardedSkinIsUnlockedThroughTheUnlockButtonsAdvert) {
     ASSERT_TRUE(world.Click("ShopCanvas/Unlock/Video"));
     world.host().StepSeconds(2);
     EXPECT_TRUE(Shop().GetSubShopItem("skin_red")->IsUnlocked());
+}
+
+TEST(ShopLayout, ALockedTownSkinIsTriedOnThroughTheTryOnButtonsAdvertAndNotBought) {
+    GameWorld world(3);
+    ASSERT_TRUE(world.Click("UI/Menu/ShopButton"));
+    world.host().StepFrames(2);
+    EXPECT_FALSE(world.Shown("ShopCanvas/Trial/Button")) << "the owned selection offers no try-on";
+    ASSERT_TRUE(world.Click(std::string(kSkinsPage) + "Towns/skin_tokyo"));
+    world.host().StepFrames(2);
+    ASSERT_TRUE(world.Shown("ShopCanvas/Trial/Button"));
+    EXPECT_FALSE(world.Shown("ShopCanvas/Unlock/Video")) << "a town skin is tried on, not unlocked";
+    ASSERT_TRUE(world.Click("ShopCanvas/Trial/Button"));
+    world.host().StepSeconds(2);
+    auto tokyo = Shop().GetSubShopItem("skin_tokyo");
+    EXPECT_EQ(tokyo->status(), ShopItemStatus::Selected);
+    EXPECT_TRUE(tokyo->IsUnlockedOrIsPreview());
+    EXPECT_FALSE(tokyo->IsUnlocked());
+    EXPECT_TRUE(world.Shown("ShopCanvas/Trial/Button/Trying"));
+    EXPECT_EQ(world.TextAt("ShopCanvas/Trial/Button/Trying/Time"), "04:58");
 }
 
 TEST(ShopLayout, TheLargeFigureWearsTheSelectionAndIsDrawnByThePreviewRenderer) {
