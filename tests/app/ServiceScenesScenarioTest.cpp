@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"t": 1.2, "type": "click", "path": "Canvas/DisplayInterstitial"},
                       {"t": 1.4, "type": "click", "path": "Canvas/DisplayBanner"}])",
                                 {"Result rewarded : False", "Result interstitial : False", "Result banner : False"},
-                                {"Rewarded rewarded!"}}),
+                                {"Rewarded rewarded!"}},
+                      SceneCase{"SequenceTest",
+                                "[]",
+                                {"False", "first action True", "RGBA(1.000, 1.000, 1.000, 0.900)", "i →9"},
+                                {"second action", "error:"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -2,16 +2,20 @@
 // clicked as a tester would; what they report goes to the log or to their widgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/engine/MainThreadExecutor.h"
 #include "devtools/scenes/services/MonetizationTestBehaviour.h"
+#include "devtools/scenes/services/SequenceTest.h"
 #include "devtools/scenes/services/SubShopItemExample.h"
 #include "devtools/scenes/services/TestSharedData.h"
 #include "marketing/AnalyticsCenter.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/math/Color.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/EventSystem.h"
@@ -23,6 +27,7 @@
 namespace {
 
 using Orvane::Services::GameTools::MonetizationTestBehaviour;
+using Orvane::Services::GameTools::SequenceTest;
 using Orvane::Services::GameTools::TestSharedData;
 
 class ServiceScenesTest : public platform::testing::RuntimeFixture {
@@ -127,6 +132,38 @@ TEST_F(ServiceScenesTest, TheAnalyticsSceneSendsOneOfEachAndSaysSuccess) {
     EXPECT_GE(coins, 0);
     EXPECT_LE(coins, 999);
     EXPECT_EQ(provider->transactions.size(), 1u);
+}
+
+// The fade runs ten steps of a tenth each on the sprite's own material, then stops; the other two sequences log in
+// order, the counter one line a frame.
+TEST_F(ServiceScenesTest, TheSequenceSceneFadesItsSpriteInTenStepsAndLogsEachStep) {
+    Load("SequenceTest");
+    SequenceTest& tester = Tester<SequenceTest>();
+    host().StepFrames(20);
+    std::vector<std::string> colours;
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines()) {
+        if (line.text.rfind("RGBA(", 0) == 0) colours.push_back(line.text);
+        lines.push_back(line.text);
+    }
+    ASSERT_EQ(colours.size(), 10u) << "one colour a step, and no eleventh step";
+    EXPECT_EQ(colours.front(), "RGBA(1.000, 1.000, 1.000, 0.900)");
+    EXPECT_LE(tester.f, 0.0f);
+    platform::SpriteRenderer* sprite = tester.renderer.Get();
+    ASSERT_NE(sprite, nullptr) << "the renderer of its own object";
+    EXPECT_FLOAT_EQ(sprite->GetMaterial()->GetMainColor().a, tester.f);
+    EXPECT_EQ(platform::SpriteRenderer::DefaultMaterial()->GetMainColor(), platform::Color::White())
+        << "the shared material stays as it was";
+
+    const auto at = [&](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) - lines.begin();
+    };
+    EXPECT_LT(at("False"), at("first action True")) << "not running before it is run";
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(log.Count("i →" + std::to_string(i)), 1u) << i;
+    EXPECT_FALSE(log.Contains("second action")) << "the delay is not over";
+    host().StepSeconds(5);
+    EXPECT_EQ(log.Count("second action"), 1u);
+    EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 0u);
 }
 
 TEST(SubShopItemExampleTest, ToStringListsThePublicFieldsUnderTheShortName) {
