@@ -58,7 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneCase{"SequenceTest",
                                 "[]",
                                 {"False", "first action True", "RGBA(1.000, 1.000, 1.000, 0.900)", "i →9"},
-                                {"second action", "error:"}}),
+                                {"second action", "error:"}},
+                      // The push is refused by this build's offline gate, so the reads after it never come.
+                      SceneCase{"DataCacheTest",
+                                "[]",
+                                {R"(PRE PULL TEST_KEY DATA → {"test":"Tessssst","boolTest":true})",
+                                 "EXIST FROM CACHE →  but it's not", "TEST NULL →True", "error: OFFLINE SELECTED"},
+                                {"PUSH → ok"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/log/ZorbelLog.h"
 #include "core/sequence/Sequence.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
@@ -13,11 +14,9 @@
 namespace Orvane::Services::GameTools {
 namespace {
 
-using DevTools::Sequence;
+using Services::UI::Console::ZorbelLog;
 
-std::string Text(bool value) {
-    return value ? "True" : "False";
-}
+using DevTools::Sequence;
 
 std::string Text(const platform::Color& color) {
     return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
@@ -44,11 +43,11 @@ void SequenceTest::OnStart() {
     timeline
         ->AddAction([weak] {
             const auto self = weak.lock();
-            platform::Log::Info("first action " + Text(self && self->IsRunning()));
+            platform::Log::Info("first action " + ZorbelLog::TextOf(self && self->IsRunning()));
         })
         .AddDelay(5)
         .AddAction([] { platform::Log::Info("second action"); });
-    platform::Log::Info(Text(timeline->IsRunning()));
+    platform::Log::Info(ZorbelLog::TextOf(timeline->IsRunning()));
     timeline->Run();
 
     Fade();
