@@ -64,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "[]",
                                 {R"(PRE PULL TEST_KEY DATA → {"test":"Tessssst","boolTest":true})",
                                  "EXIST FROM CACHE →  but it's not", "TEST NULL →True", "error: OFFLINE SELECTED"},
-                                {"PUSH → ok"}}),
+                                {"PUSH → ok"}},
+                      SceneCase{"VideoPlayerTest",
+                                R"([{"t": 0.5, "type": "click", "path": "Canvas/Menu/GetInterstitial"},
+                      {"t": 0.7, "type": "click", "path": "Canvas/Menu/GetSquare"},
+                      {"t": 0.9, "type": "click", "path": "Canvas/CrossPromoSquare/HideCrossPromoSquare"},
+                      {"t": 1.1, "type": "click", "path": "Canvas/Menu/GetCrossPromoInterstitial"}])",
+                                {"Inter Done : False", "error: CrossPromo is not ready"},
+                                {"no such object", "refused"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -10,13 +10,11 @@
 
 #include "backend/DataLoader.h"
 #include "backend/DataSave.h"
-#include "core/engine/MainThreadExecutor.h"
 #include "devtools/scenes/services/MyClass.h"
-#include "platform/content/ContentLibrary.h"
 #include "platform/json/JSON.h"
 #include "platform/log/Log.h"
-#include "platform/scene/SceneManager.h"
 #include "tests/backend/BackendRun.h"
+#include "tests/devtools/scenes/services/SceneSupport.h"
 
 namespace {
 
@@ -39,13 +37,6 @@ protected:
     }
     ~DataCacheScene() override { DataLoader::SetPlayerRoutesOpenForTests(false); }
 
-    void Load() {
-        platform::ContentLibrary::Shared()->AddBuildList(host().Scenes());
-        host().Scenes().LoadScene("DataCacheTest");
-        Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
-        host().StepFrames(2);
-        ASSERT_EQ(host().Scenes().ActiveScene().Name(), "DataCacheTest");
-    }
     std::vector<std::string> Pushed() const {
         std::vector<std::string> bodies;
         for (const auto& request : server.Requests()) {
@@ -89,7 +80,7 @@ protected:
 };
 
 TEST_F(DataCacheScene, ReadsAroundThePushAndThePullAndExercisesBothPushTriggers) {
-    Load();
+    servicescenes::Load(host(), "DataCacheTest");
     // The scene's timeline counts from its start; settling the requests moves the virtual clock too.
     const double start = host().ScaledTime();
     const auto stepTo = [&](double seconds) { host().StepSeconds(start + seconds - host().ScaledTime()); };

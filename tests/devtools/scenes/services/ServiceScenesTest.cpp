@@ -6,21 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "core/engine/MainThreadExecutor.h"
 #include "devtools/scenes/services/MonetizationTestBehaviour.h"
 #include "devtools/scenes/services/SequenceTest.h"
 #include "devtools/scenes/services/SubShopItemExample.h"
 #include "devtools/scenes/services/TestSharedData.h"
 #include "marketing/AnalyticsCenter.h"
-#include "platform/content/ContentLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/math/Color.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/devtools/scenes/services/SceneSupport.h"
 #include "tests/marketing/AnalyticsSupport.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -32,19 +30,8 @@ using Orvane::Services::GameTools::TestSharedData;
 
 class ServiceScenesTest : public platform::testing::RuntimeFixture {
 protected:
-    void Load(const char* scene) {
-        platform::ContentLibrary::Shared()->AddBuildList(host().Scenes());
-        host().Scenes().LoadScene(scene);
-        Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
-        host().StepFrames(2);
-        ASSERT_EQ(host().Scenes().ActiveScene().Name(), scene);
-    }
-    void Click(const std::string& path) {
-        platform::SceneObject* object = host().Scenes().FindByPath(path, true);
-        ASSERT_NE(object, nullptr) << path;
-        ASSERT_TRUE(platform::EventSystem::Click(*object)) << path;
-        host().StepFrames(1);
-    }
+    void Load(const char* scene) { servicescenes::Load(host(), scene); }
+    void Click(const std::string& path) { servicescenes::Click(host(), path); }
     template <class T>
     T& Tester() {
         T* found = host().Scenes().FindObjectOfType<T>(true);
