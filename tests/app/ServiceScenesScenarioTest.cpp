@@ -71,7 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {"t": 0.9, "type": "click", "path": "Canvas/CrossPromoSquare/HideCrossPromoSquare"},
                       {"t": 1.1, "type": "click", "path": "Canvas/Menu/GetCrossPromoInterstitial"}])",
                                 {"Inter Done : False", "error: CrossPromo is not ready"},
-                                {"no such object", "refused"}}),
+                                {"no such object", "refused"}},
+                      // The wrapper reports through its widgets: here every click lands and nothing fails.
+                      SceneCase{"ShopWrapperTest",
+                                R"([{"t": 1, "type": "click", "path": "Canvas/Status"},
+                      {"t": 1.1, "type": "click", "path": "Canvas/Status/Dropdown List/Item 2"},
+                      {"t": 1.2, "type": "click", "path": "Canvas/Render"},
+                      {"t": 1.4, "type": "click", "path": "Canvas/StopRendering"}])",
+                                {"click Canvas/Status/Dropdown List/Item 2", "click Canvas/StopRendering"},
+                                {"no such object", "refused", "error:", "warning:"}},
+                      // Its success shows in its text; the log says only what the providers of this run refused.
+                      SceneCase{"AnalyticsTest", "[]", {"scene: AnalyticsTest"}, {"error:"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

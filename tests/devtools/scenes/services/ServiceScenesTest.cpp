@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devtools/scenes/services/MonetizationTestBehaviour.h"
+#include "devtools/scenes/services/MyShopControllerWrapper.h"
 #include "devtools/scenes/services/SequenceTest.h"
 #include "devtools/scenes/services/SubShopItemExample.h"
 #include "devtools/scenes/services/TestSharedData.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "tests/devtools/scenes/services/SceneSupport.h"
 #include "tests/marketing/AnalyticsSupport.h"
@@ -150,6 +152,41 @@ TEST_F(ServiceScenesTest, TheSequenceSceneFadesItsSpriteInTenStepsAndLogsEachSte
     EXPECT_FALSE(log.Contains("second action")) << "the delay is not over";
     host().StepSeconds(5);
     EXPECT_EQ(log.Count("second action"), 1u);
+    EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 0u);
+}
+
+// The wrapper draws the item its input names, in the state chosen in its dropdown, into its own widgets.
+TEST_F(ServiceScenesTest, TheShopWrapperDrawsTheNamedItemInTheChosenStateAndStops) {
+    using Orvane::Vorp::Shop::ShopController;
+    using Orvane::Vorp::Shop::ShopItemStatus;
+    using Orvane::Vorp::Shop::Example::MyShopControllerWrapper;
+    Load("ShopWrapperTest");
+    host().StepSeconds(1);
+    ShopController* shop = ShopController::Current();
+    ASSERT_TRUE(shop && shop->IsInitialized());
+    MyShopControllerWrapper& wrapper = Tester<MyShopControllerWrapper>();
+    auto* name = host().Scenes().FindByPath("Canvas/Name", true)->GetComponent<platform::Text>();
+
+    // No id, or one the shop does not know: nothing is drawn.
+    for (const char* id : {"", "no_such_skin"}) {
+        wrapper.input->SetText(id);
+        Click("Canvas/Render");
+        EXPECT_EQ(name->GetText(), "") << id;
+    }
+
+    wrapper.input->SetText("skin_red");
+    Click("Canvas/Status");
+    Click("Canvas/Status/Dropdown List/Item 1");
+    Click("Canvas/Render");
+    EXPECT_EQ(name->GetText(), "Red Dash");
+    const auto record = shop->GetItem("skin_red")->GetRendererFor(ShopItemStatus::Unlocked, 0, 0, false);
+    ASSERT_NE(record, nullptr) << "drawn in the chosen state";
+    EXPECT_EQ(record->DisplayCount(), 1u);
+    EXPECT_FLOAT_EQ(wrapper.previewImg->GetColor().a, 1.0f);
+
+    Click("Canvas/StopRendering");
+    EXPECT_EQ(record->DisplayCount(), 0u);
+    EXPECT_EQ(wrapper.texture, nullptr);
     EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 0u);
 }
 
