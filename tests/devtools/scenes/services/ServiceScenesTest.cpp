@@ -187,6 +187,14 @@ TEST_F(ServiceScenesTest, TheShopWrapperDrawsTheNamedItemInTheChosenStateAndStop
     Click("Canvas/StopRendering");
     EXPECT_EQ(record->DisplayCount(), 0u);
     EXPECT_EQ(wrapper.texture, nullptr);
+
+    // The sample item of the shop, read from its file with every field.
+    wrapper.input->SetText("sub_shop_item_example");
+    Click("Canvas/Render");
+    EXPECT_EQ(name->GetText(), "Sample Item");
+    const std::string text = shop->GetItem("sub_shop_item_example")->ToString();
+    EXPECT_NE(text.find("myInt = 7"), std::string::npos) << text;
+    EXPECT_NE(text.find("myString = sample"), std::string::npos) << text;
     EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 0u);
 }
 
