@@ -44,12 +44,13 @@ protected:
         }
         return bodies;
     }
-    // Lets the requests already started reach the server and their replies come back.
+    // Lets the requests already started reach the server and their replies come back. Each frame moves the virtual
+    // clock, so frames are spaced out to keep the scene's thirty seconds well ahead.
     void Settle(const std::string& line) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!log.Contains(line) && std::chrono::steady_clock::now() < deadline) {
             host().RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_TRUE(log.Contains(line)) << line;
     }
@@ -61,7 +62,7 @@ protected:
         while (std::chrono::steady_clock::now() < deadline &&
                std::chrono::steady_clock::now() - quietSince < std::chrono::milliseconds(100)) {
             host().RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (Pushed().size() != seen) {
                 seen = Pushed().size();
                 quietSince = std::chrono::steady_clock::now();
@@ -101,13 +102,17 @@ TEST_F(DataCacheScene, ReadsAroundThePushAndThePullAndExercisesBothPushTriggers)
     EXPECT_LT(at("PULL → ok"), at("POST PULL TEST_KEY EXIST → True"));
     EXPECT_EQ(log.Count("POST PULL TEST_KEY DATA → "), 3u) << "one line per key, empty for those the server lacks";
 
-    // The first push carried what was in memory then, the private flag left out.
-    ASSERT_FALSE(Pushed().empty());
-    const auto first = Orvane::Libs::JSON::JSONNode::Parse(Pushed().front());
-    EXPECT_EQ((*first)["SHOULD_BE_HERE"].Value(), R"({"test":"SHOULD BE PRIVATE","boolTest":false})");
+    // The scene's own push carried what was in memory then, the private flag left out; the clears' pushes that
+    // follow it carry nothing, and they may reach the server in any order.
+    const std::vector<std::string> pushed = Pushed();
+    EXPECT_TRUE(std::any_of(pushed.begin(), pushed.end(), [](const std::string& body) {
+        return (*Orvane::Libs::JSON::JSONNode::Parse(body))["SHOULD_BE_HERE"].Value() ==
+               R"({"test":"SHOULD BE PRIVATE","boolTest":false})";
+    }));
 
     SettlePushes();
     const size_t before = Pushed().size();
+    ASSERT_LT(host().ScaledTime() - start, 29) << "the requests took too long to settle";
     stepTo(29.5);
     Idle();
     EXPECT_EQ(Pushed().size(), before) << "nothing is set in the first thirty seconds";
