@@ -40,10 +40,6 @@ std::optional<std::string> StoredToken(const JSONObject& json) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 std::shared_ptr<Session>& RunInstance() {
     static platform::RunState<std::shared_ptr<Session>> instance;
     return instance.Get();
