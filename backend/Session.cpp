@@ -1,5 +1,8 @@
 #include "backend/Session.h"
 
+#include <exception>
+#include <vector>
+
 #include "backend/OptionalText.h"
 #include "core/data/DataCache.h"
 #include "core/encryption/OrvaneEncryption.h"
@@ -37,11 +40,26 @@ std::optional<std::string> StoredToken(const JSONObject& json) {
     }
 }
 
+std::shared_ptr<Session>& RunInstance() {
+    static platform::RunState<std::shared_ptr<Session>> instance;
+    return instance.Get();
+}
+
+std::vector<Session::OpenedListener>& OpenedListeners() {
+    static platform::RunState<std::vector<Session::OpenedListener>> listeners;
+    return listeners.Get();
+}
+
 }  // namespace
 
+void Session::AddOpenedListener(OpenedListener listener) {
+    const std::shared_ptr<Session>& session = RunInstance();
+    if (session && session->IsOpen()) listener(*session->Id);
+    OpenedListeners().push_back(std::move(listener));
+}
+
 Session& Session::Instance() {
-    static platform::RunState<std::shared_ptr<Session>> instance;
-    std::shared_ptr<Session>& session = instance.Get();
+    std::shared_ptr<Session>& session = RunInstance();
     if (!session) {
         session = std::make_shared<Session>();
         session->Init(DataCache::GetJSONObject(CACHE_KEY), true);
@@ -52,12 +70,24 @@ Session& Session::Instance() {
 void Session::Init(const JSONObjectPtr& json, bool isReload) {
     if (!json) IsAnonymous = true;
     const JSONObjectPtr object = json ? json : JSONObject::Make();
+    const std::optional<std::string> previous = Id;
     Id = OptionalText(*object, "id");
     Token = StoredToken(*object);
     Now = OptionalText(*object, "now");
     if (object->Has("isAnonymous")) IsAnonymous = (*object)["isAnonymous"].AsBool();
     DeviceId = object->Has("deviceId") ? (*object)["deviceId"].Value() : platform::Device::Current().DeviceId();
     if (!isReload) Save();
+    if (Id && Id != previous) {
+        // A copy: a listener may add another.
+        const std::vector<OpenedListener> listeners = OpenedListeners();
+        for (const OpenedListener& listener : listeners) {
+            try {
+                listener(*Id);
+            } catch (const std::exception& error) {
+                UI::Console::ZorbelLog::LogError(error);
+            }
+        }
+    }
 }
 
 Session::JSONObjectPtr Session::ToJSON() const {

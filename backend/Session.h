@@ -6,6 +6,7 @@
 // ({"encrypted": text} in place of the text); without a pass phrase it is kept for the run only and never written.
 // An older entry holding the plain token still reads.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,11 @@ public:
 
     // Made on first use in a run from the stored object, without saving it again.
     static Session& Instance();
+
+    // Told the player's id each time a session opens in this run: a login or an account creation that gives an id,
+    // or a stored session read back with one. One added while a session is open is told at once. Per run.
+    using OpenedListener = std::function<void(const std::string& userId)>;
+    static void AddOpenedListener(OpenedListener listener);
 
     using JSONBasedClass::Init;
     // Reads the record and saves it (after a login or an account creation).

@@ -5,6 +5,7 @@
 #include "platform/console/DeveloperConsole.h"
 #include "platform/loop/RunState.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/SceneManager.h"
 
 namespace Orvane::DevTools::Console {
 namespace {
@@ -20,6 +21,15 @@ void ConsoleDisplayer::Reflect(platform::TypeBuilder<ConsoleDisplayer>& type) {
 
 const std::string& ConsoleDisplayer::LoggedInUser() {
     return loggedInUser.Get();
+}
+
+void ConsoleDisplayer::SessionOpened(const std::string& userId) {
+    loggedInUser.Get() = userId;
+    platform::SceneManager* scenes = platform::SceneManager::TryCurrent();
+    if (!scenes) return;
+    for (ConsoleDisplayer* displayer : scenes->FindObjectsOfType<ConsoleDisplayer>(true)) {
+        displayer->OnUserLoggedIn(userId);
+    }
 }
 
 void ConsoleDisplayer::OnCreate() {

@@ -29,6 +29,8 @@ public:
 
     // The player whose session is open in this run; empty before one opens.
     static const std::string& LoggedInUser();
+    // A session opened: every displayer of the loaded scenes decides again, and one made later reads the player.
+    static void SessionOpened(const std::string& userId);
 
     Zorbel::Tools::Extensions::EngineBoolEvent OnActivateConsoleEvent;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "backend/Session.h"
 #include "core/sequence/Sequence.h"
 #include "devtools/console/CoinsConsoleCommand.h"
 #include "devtools/console/ConsoleDisplayer.h"
@@ -22,6 +23,7 @@ namespace Orvane::DevTools::Console {
 namespace {
 
 platform::RunState<bool> hidden;
+platform::RunState<bool> listeningToSessions;
 
 template <class C>
 void RegisterOnce(platform::DeveloperConsole& console) {
@@ -47,6 +49,11 @@ void InGameConsoleAutoSetup::SetupIfNeeded() {
     // Asked at every action, so a player who is not staff gets nothing done even with the console reached.
     platform::DeveloperConsole::Current().SetGate(
         [] { return OrvanerChecker::IsOrvaner(ConsoleDisplayer::LoggedInUser()); });
+    // The player's id reaches the gate and the entry points when a session opens.
+    if (!listeningToSessions.Get()) {
+        listeningToSessions.Get() = true;
+        Orvane::Services::Backend::Session::AddOpenedListener(&ConsoleDisplayer::SessionOpened);
+    }
     if (!OrvanerChecker::IsOrvaner("")) HideAllConsoleRelatedStuff();
 }
 

@@ -54,7 +54,34 @@ INSTANTIATE_TEST_SUITE_P(
                       {"t": 1.2, "type": "click", "path": "Canvas/DisplayInterstitial"},
                       {"t": 1.4, "type": "click", "path": "Canvas/DisplayBanner"}])",
                                 {"Result rewarded : False", "Result interstitial : False", "Result banner : False"},
-                                {"Rewarded rewarded!"}}),
+                                {"Rewarded rewarded!"}},
+                      SceneCase{"SequenceTest",
+                                "[]",
+                                {"False", "first action True", "RGBA(1.000, 1.000, 1.000, 0.900)", "i →9"},
+                                {"second action", "error:"}},
+                      // The push is refused by this build's offline gate, so the reads after it never come.
+                      SceneCase{"DataCacheTest",
+                                "[]",
+                                {R"(PRE PULL TEST_KEY DATA → {"test":"Tessssst","boolTest":true})",
+                                 "EXIST FROM CACHE →  but it's not", "TEST NULL →True", "error: OFFLINE SELECTED"},
+                                {"PUSH → ok"}},
+                      SceneCase{"VideoPlayerTest",
+                                R"([{"t": 0.5, "type": "click", "path": "Canvas/Menu/GetInterstitial"},
+                      {"t": 0.7, "type": "click", "path": "Canvas/Menu/GetSquare"},
+                      {"t": 0.9, "type": "click", "path": "Canvas/CrossPromoSquare/HideCrossPromoSquare"},
+                      {"t": 1.1, "type": "click", "path": "Canvas/Menu/GetCrossPromoInterstitial"}])",
+                                {"Inter Done : False", "error: CrossPromo is not ready"},
+                                {"no such object", "refused"}},
+                      // The wrapper reports through its widgets: here every click lands and nothing fails.
+                      SceneCase{"ShopWrapperTest",
+                                R"([{"t": 1, "type": "click", "path": "Canvas/Status"},
+                      {"t": 1.1, "type": "click", "path": "Canvas/Status/Dropdown List/Item 2"},
+                      {"t": 1.2, "type": "click", "path": "Canvas/Render"},
+                      {"t": 1.4, "type": "click", "path": "Canvas/StopRendering"}])",
+                                {"click Canvas/Status/Dropdown List/Item 2", "click Canvas/StopRendering"},
+                                {"no such object", "refused", "error:", "warning:"}},
+                      // Its success shows in its text; the log says only what the providers of this run refused.
+                      SceneCase{"AnalyticsTest", "[]", {"scene: AnalyticsTest"}, {"error:"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "backend/LanguageConverter.h"
 #include "backend/MemberController.h"
 #include "core/data/DataCache.h"
@@ -156,6 +159,31 @@ TEST_F(SessionTest, TheLanguageCodesOfBothTables) {
     ASSERT_NE(LanguageConverter::GetDictionary(true), nullptr);
     EXPECT_EQ(LanguageConverter::GetDictionary(true)->size(), 41u);
     EXPECT_EQ(LanguageConverter::GetDictionary(false)->size(), 2u);
+}
+
+// Listeners hear the player's id when a session opens, not again for the same account, and once more for the stored
+// session of a later run when it is read back or, when it was read first, as they are added.
+TEST_F(SessionTest, ListenersHearEachOpeningAndAStoredSessionReadBack) {
+    std::vector<std::string> heard;
+    const auto listen = [&] { Session::AddOpenedListener([&](const std::string& id) { heard.push_back(id); }); };
+    listen();
+    Session& session = Session::Instance();
+    EXPECT_TRUE(heard.empty()) << "an anonymous session is not open";
+    session.Init(JSONNode::Parse(R"({"id":"u-7","isAnonymous":false})")->AsObject());
+    session.Init(JSONNode::Parse(R"({"id":"u-7","isAnonymous":false,"now":"later"})")->AsObject());
+    EXPECT_EQ(heard, std::vector<std::string>{"u-7"});
+    session.Close();
+    session.Init(JSONNode::Parse(R"({"id":"u-8","isAnonymous":false})")->AsObject());
+    EXPECT_EQ(heard, (std::vector<std::string>{"u-7", "u-8"}));
+
+    Restart();
+    heard.clear();
+    listen();
+    EXPECT_TRUE(heard.empty()) << "the listeners of the last run are gone and nothing is read yet";
+    EXPECT_TRUE(Session::Instance().IsOpen());
+    EXPECT_EQ(heard, std::vector<std::string>{"u-8"});
+    listen();
+    EXPECT_EQ(heard, (std::vector<std::string>{"u-8", "u-8"})) << "one added to an open session hears it at once";
 }
 
 }  // namespace

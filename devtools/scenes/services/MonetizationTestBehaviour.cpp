@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/log/ZorbelLog.h"
 #include "core/sequence/Sequence.h"
 #include "marketing/MonetizationManager.h"
 #include "platform/log/Log.h"
@@ -11,16 +12,14 @@
 namespace Orvane::Services::GameTools {
 namespace {
 
+using Services::UI::Console::ZorbelLog;
+
 constexpr platform::Color kGreen{0, 1, 0, 1};
 constexpr platform::Color kRed{1, 0, 0, 1};
 constexpr platform::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 
 void Light(const platform::Ref<platform::Image>& image, const platform::Color& color) {
     if (platform::Image* live = image.Get()) live->SetColor(color);
-}
-
-std::string Text(bool value) {
-    return value ? "True" : "False";
 }
 
 }  // namespace
@@ -67,18 +66,18 @@ void MonetizationTestBehaviour::DisplayRewarded() {
     MonetizationManager::Instance()
         .DisplayRewarded(
             "test scene", [] { platform::Log::Info("Rewarded rewarded!"); }, true)
-        .Then([](bool result) { platform::Log::Info("Result rewarded : " + Text(result)); });
+        .Then([](bool result) { platform::Log::Info("Result rewarded : " + ZorbelLog::TextOf(result)); });
 }
 
 void MonetizationTestBehaviour::DisplayInterstitial() {
     MonetizationManager::Instance().DisplayInterstitial("test scene", false, true).Then([](bool result) {
-        platform::Log::Info("Result interstitial : " + Text(result));
+        platform::Log::Info("Result interstitial : " + ZorbelLog::TextOf(result));
     });
 }
 
 void MonetizationTestBehaviour::DisplayBanner() {
     MonetizationManager::Instance().DisplayBanner().Then(
-        [](bool result) { platform::Log::Info("Result banner : " + Text(result)); });
+        [](bool result) { platform::Log::Info("Result banner : " + ZorbelLog::TextOf(result)); });
 }
 
 void MonetizationTestBehaviour::DisplayGDPR() {

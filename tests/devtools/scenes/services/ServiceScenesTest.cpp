@@ -2,44 +2,38 @@
 // clicked as a tester would; what they report goes to the log or to their widgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "core/engine/MainThreadExecutor.h"
 #include "devtools/scenes/services/MonetizationTestBehaviour.h"
+#include "devtools/scenes/services/MyShopControllerWrapper.h"
+#include "devtools/scenes/services/SequenceTest.h"
 #include "devtools/scenes/services/SubShopItemExample.h"
 #include "devtools/scenes/services/TestSharedData.h"
 #include "marketing/AnalyticsCenter.h"
-#include "platform/content/ContentLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/math/Color.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "tests/devtools/scenes/services/SceneSupport.h"
 #include "tests/marketing/AnalyticsSupport.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
 
 using Orvane::Services::GameTools::MonetizationTestBehaviour;
+using Orvane::Services::GameTools::SequenceTest;
 using Orvane::Services::GameTools::TestSharedData;
 
 class ServiceScenesTest : public platform::testing::RuntimeFixture {
 protected:
-    void Load(const char* scene) {
-        platform::ContentLibrary::Shared()->AddBuildList(host().Scenes());
-        host().Scenes().LoadScene(scene);
-        Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
-        host().StepFrames(2);
-        ASSERT_EQ(host().Scenes().ActiveScene().Name(), scene);
-    }
-    void Click(const std::string& path) {
-        platform::SceneObject* object = host().Scenes().FindByPath(path, true);
-        ASSERT_NE(object, nullptr) << path;
-        ASSERT_TRUE(platform::EventSystem::Click(*object)) << path;
-        host().StepFrames(1);
-    }
+    void Load(const char* scene) { servicescenes::Load(host(), scene); }
+    void Click(const std::string& path) { servicescenes::Click(host(), path); }
     template <class T>
     T& Tester() {
         T* found = host().Scenes().FindObjectOfType<T>(true);
@@ -127,6 +121,81 @@ TEST_F(ServiceScenesTest, TheAnalyticsSceneSendsOneOfEachAndSaysSuccess) {
     EXPECT_GE(coins, 0);
     EXPECT_LE(coins, 999);
     EXPECT_EQ(provider->transactions.size(), 1u);
+}
+
+// The fade runs ten steps of a tenth each on the sprite's own material, then stops; the other two sequences log in
+// order, the counter one line a frame.
+TEST_F(ServiceScenesTest, TheSequenceSceneFadesItsSpriteInTenStepsAndLogsEachStep) {
+    Load("SequenceTest");
+    SequenceTest& tester = Tester<SequenceTest>();
+    host().StepFrames(20);
+    std::vector<std::string> colours;
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines()) {
+        if (line.text.rfind("RGBA(", 0) == 0) colours.push_back(line.text);
+        lines.push_back(line.text);
+    }
+    ASSERT_EQ(colours.size(), 10u) << "one colour a step, and no eleventh step";
+    EXPECT_EQ(colours.front(), "RGBA(1.000, 1.000, 1.000, 0.900)");
+    EXPECT_LE(tester.f, 0.0f);
+    platform::SpriteRenderer* sprite = tester.renderer.Get();
+    ASSERT_NE(sprite, nullptr) << "the renderer of its own object";
+    EXPECT_FLOAT_EQ(sprite->GetMaterial()->GetMainColor().a, tester.f);
+    EXPECT_EQ(platform::SpriteRenderer::DefaultMaterial()->GetMainColor(), platform::Color::White())
+        << "the shared material stays as it was";
+
+    const auto at = [&](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) - lines.begin();
+    };
+    EXPECT_LT(at("False"), at("first action True")) << "not running before it is run";
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(log.Count("i →" + std::to_string(i)), 1u) << i;
+    EXPECT_FALSE(log.Contains("second action")) << "the delay is not over";
+    host().StepSeconds(5);
+    EXPECT_EQ(log.Count("second action"), 1u);
+    EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 0u);
+}
+
+// The wrapper draws the item its input names, in the state chosen in its dropdown, into its own widgets.
+TEST_F(ServiceScenesTest, TheShopWrapperDrawsTheNamedItemInTheChosenStateAndStops) {
+    using Orvane::Vorp::Shop::ShopController;
+    using Orvane::Vorp::Shop::ShopItemStatus;
+    using Orvane::Vorp::Shop::Example::MyShopControllerWrapper;
+    Load("ShopWrapperTest");
+    host().StepSeconds(1);
+    ShopController* shop = ShopController::Current();
+    ASSERT_TRUE(shop && shop->IsInitialized());
+    MyShopControllerWrapper& wrapper = Tester<MyShopControllerWrapper>();
+    auto* name = host().Scenes().FindByPath("Canvas/Name", true)->GetComponent<platform::Text>();
+
+    // No id, or one the shop does not know: nothing is drawn.
+    for (const char* id : {"", "no_such_skin"}) {
+        wrapper.input->SetText(id);
+        Click("Canvas/Render");
+        EXPECT_EQ(name->GetText(), "") << id;
+    }
+
+    wrapper.input->SetText("skin_red");
+    Click("Canvas/Status");
+    Click("Canvas/Status/Dropdown List/Item 1");
+    Click("Canvas/Render");
+    EXPECT_EQ(name->GetText(), "Red Dash");
+    const auto record = shop->GetItem("skin_red")->GetRendererFor(ShopItemStatus::Unlocked, 0, 0, false);
+    ASSERT_NE(record, nullptr) << "drawn in the chosen state";
+    EXPECT_EQ(record->DisplayCount(), 1u);
+    EXPECT_FLOAT_EQ(wrapper.previewImg->GetColor().a, 1.0f);
+
+    Click("Canvas/StopRendering");
+    EXPECT_EQ(record->DisplayCount(), 0u);
+    EXPECT_EQ(wrapper.texture, nullptr);
+
+    // The sample item of the shop, read from its file with every field.
+    wrapper.input->SetText("sub_shop_item_example");
+    Click("Canvas/Render");
+    EXPECT_EQ(name->GetText(), "Sample Item");
+    const std::string text = shop->GetItem("sub_shop_item_example")->ToString();
+    EXPECT_NE(text.find("myInt = 7"), std::string::npos) << text;
+    EXPECT_NE(text.find("myString = sample"), std::string::npos) << text;
+    EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 0u);
 }
 
 TEST(SubShopItemExampleTest, ToStringListsThePublicFieldsUnderTheShortName) {
