@@ -139,35 +139,31 @@ void CustomChestComponent::ActivateChest() {
     if (_userChest && _userChest->IsActivated()) ActivatedDisplay();
 }
 
-void CustomChestComponent::Opened(const std::string& firstLine, const ChestControllerOffline::OpenChestList& chests) {
-    platform::Log::Info(firstLine);
-    for (const auto& chest : chests) {
-        if (!chest) continue;
-        for (const auto& offered : chest->Content) {
-            if (!offered) continue;
-            platform::Log::Info("Offered product : " + offered->ProductId.value_or("") + " / " +
-                                offered->CategoryId.value_or("") + " / " + std::to_string(offered->Quantity));
-        }
-    }
-    Object().SetActive(false);
+void CustomChestComponent::Opened(const std::string& firstLine,
+                                  const platform::Promise<ChestControllerOffline::OpenChestList>& opening) {
+    platform::Ref<CustomChestComponent> self = this;
+    opening
+        .Then([self, firstLine](const ChestControllerOffline::OpenChestList& chests) {
+            platform::Log::Info(firstLine);
+            for (const auto& chest : chests) {
+                if (!chest) continue;
+                for (const auto& offered : chest->Content) {
+                    if (!offered) continue;
+                    platform::Log::Info("Offered product : " + offered->ProductId.value_or("") + " / " +
+                                        offered->CategoryId.value_or("") + " / " + std::to_string(offered->Quantity));
+                }
+            }
+            if (auto* view = self.Get()) view->Object().SetActive(false);
+        })
+        .Catch([](std::exception_ptr error) { platform::Log::Info(platform::ErrorMessage(error)); });
 }
 
 void CustomChestComponent::OpenChest() {
-    platform::Ref<CustomChestComponent> self = this;
-    ChestControllerOffline::OpenWithCurrency(_userChest)
-        .Then([self](const ChestControllerOffline::OpenChestList& chests) {
-            if (auto* view = self.Get()) view->Opened("YEAHH ! Open chest with currency", chests);
-        })
-        .Catch([](std::exception_ptr error) { platform::Log::Info(platform::ErrorMessage(error)); });
+    Opened("YEAHH ! Open chest with currency", ChestControllerOffline::OpenWithCurrency(_userChest));
 }
 
 void CustomChestComponent::ClaimChest() {
-    platform::Ref<CustomChestComponent> self = this;
-    ChestControllerOffline::ClaimOne(_userChest)
-        .Then([self](const ChestControllerOffline::OpenChestList& chests) {
-            if (auto* view = self.Get()) view->Opened("YEAHH ! Open chest with Claim method", chests);
-        })
-        .Catch([](std::exception_ptr error) { platform::Log::Info(platform::ErrorMessage(error)); });
+    Opened("YEAHH ! Open chest with Claim method", ChestControllerOffline::ClaimOne(_userChest));
 }
 
 void CustomChestComponent::OnEnable() {

@@ -60,9 +60,11 @@ private:
     void StopCountdown();
     // The price of opening at once, as text; nothing (the failure logged) when the configuration gives none.
     std::optional<std::string> PriceText(bool remainingOnly) const;
-    // Logs the opened chests' prizes under the first line, then hides the view (its chest left the slots).
-    void Opened(const std::string& firstLine,
-                const Orvane::Services::MetaGame::Chest::ChestControllerOffline::OpenChestList& chests);
+    // Once the opening succeeds, logs its prizes under the first line and hides the view (its chest left the
+    // slots); a refusal is logged and the view stays as it was.
+    void Opened(
+        const std::string& firstLine,
+        const platform::Promise<Orvane::Services::MetaGame::Chest::ChestControllerOffline::OpenChestList>& opening);
 
     std::shared_ptr<Orvane::Services::Backend::Application> _application;
     std::shared_ptr<Orvane::Services::DevTools::Sequence> _sequence;
