@@ -11,6 +11,7 @@
 #include "metagame/rewards/chests/UserChest.h"
 #include "platform/log/Log.h"
 #include "tests/metagame/rewards/ChestSupport.h"
+#include "tests/metagame/shop/MoneySupport.h"
 
 namespace {
 
@@ -247,9 +248,12 @@ TEST_F(Chests, AGrantRefusedAfterThePaymentGivesItBackAndTheChestStays) {
     Product("boosts", "shield")->Quantity = 2147483647;
     const ChestProductPtr chest =
         Chest(ChestText("full", std::string("[") + kBoostRoll + "]", R"({"premium_currency":30})"));
+    shoptest::WalletEvents events;
     EXPECT_EQ(Error(ChestController::Buy(chest, CURRENCY::PREMIUM, 1)),
               Orvane::Services::MetaGame::Shop::ShopProduct::kBeyondLimit);
     EXPECT_EQ(Balance(CURRENCY::PREMIUM), 100);
+    ASSERT_EQ(events.Count(CURRENCY::PREMIUM), 2u) << "paid, then given back";
+    EXPECT_EQ(events.seen[CURRENCY::PREMIUM][0].Amount, 70);
     const UserChestPtr owned = Value(ChestController::AddClosed(chest, 1))->UserChests.back();
     EXPECT_FALSE(Error(ChestController::OpenWithCurrency(owned)).empty());
     EXPECT_EQ(Balance(CURRENCY::PREMIUM), 100);
