@@ -8,13 +8,16 @@
 #include "core/data/DataCache.h"
 #include "metagame/rewards/dailyrewards/CustomDailyRewardComponent.h"
 #include "metagame/rewards/dailyrewards/CustomDailyRewardRestoreCurrencyButton.h"
+#include "metagame/rewards/dailyrewards/DailyRewardSettings.h"
 #include "metagame/rewards/dailyrewards/DailyRewardsContainerComponent.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/crypto/Base64.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/log/Log.h"
 #include "platform/render/ColorText.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/backend/MediaRun.h"
 #include "tests/metagame/rewards/DailyRewardSupport.h"
 
 namespace {
@@ -173,6 +176,42 @@ TEST_F(Calendar, AWaitingClaimWithNoTokenShowsNoPopup) {
     OpenCalendar();
     EXPECT_FALSE(Shown("Canvas/ClaimAll"));
     EXPECT_FALSE(Shown("Canvas/ResetOrRestore"));
+}
+
+TEST_F(Calendar, AMissingPriceEntryLeavesTheOtherCurrenciesTheirButtons) {
+    backendtest::WriteFile(readOnly / "application.json",
+                           R"([{"name":"skydash","slug":"skydash","versionNumber":"0.1.0","modules":{"daily_reward":)"
+                           R"({"restore_price":{"premium_currency":{"active":true,"price":7}}}}}])");
+    Play({{0, true}});
+    OnDay(2);
+    Value(DailyRewardController::Get());
+    ASSERT_TRUE(DailyRewardController::ShouldRestore());
+    MoneyController::SetWalletBalance(CURRENCY::COINS, 500);
+    EXPECT_EQ(Error(DailyRewardController::Restore(CURRENCY::COINS)), "No restore price for coins");
+    OpenCalendar();
+    Click("Canvas/ResetOrRestore/RestoreButton");
+    const std::string popup = "Canvas/ResetOrRestore/RestorePopup/";
+    EXPECT_FALSE(Shown(popup + "Coins"));
+    ASSERT_TRUE(Shown(popup + "PremiumCurrency"));
+    EXPECT_EQ(Find(popup + "PremiumCurrency")->GetComponent<CustomDailyRewardRestoreCurrencyButton>()->text->GetText(),
+              "7");
+    EXPECT_EQ(Balance(CURRENCY::COINS), 500);
+}
+
+TEST_F(Calendar, ADayNotYetReachedShowsThePlaceholderPictureOfTheSettings) {
+    auto settings = std::make_shared<Orvane::Template::DailyRewards::DailyRewardSettings>();
+    settings->PlaceholderUrl = "https://media.example.com/dailyrewards/question.png";
+    Orvane::Template::DailyRewards::DailyRewardSettings::SetInstance(settings);
+    std::filesystem::create_directories(readOnly / "medias/media.example.com/dailyrewards");
+    backendtest::WriteFile(
+        readOnly / "medias/media.example.com/dailyrewards/question.json",
+        R"([{"suffix":"","image64":")" + platform::Base64::Encode(backendtest::SmallPng()) + R"("}])");
+    OpenCalendar();
+    Orvane::Template::DailyRewards::DailyRewardSettings::SetInstance(nullptr);
+    auto icon = [&](int day) { return Cell(day).FindChild("Icon")->GetComponent<platform::Image>()->GetSprite(); };
+    EXPECT_EQ(icon(1), nullptr) << "a reached day shows its product's icon, which has no address here";
+    EXPECT_NE(icon(2), nullptr);
+    EXPECT_NE(icon(7), nullptr);
 }
 
 TEST_F(Calendar, ACalendarWithoutABlueprintStopsAtOnce) {

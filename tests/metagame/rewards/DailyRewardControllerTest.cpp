@@ -179,6 +179,15 @@ TEST_F(DailyRewards, AFailedGrantKeepsItsTokenAndStateThroughARestart) {
     }
 }
 
+TEST_F(DailyRewards, ADayIsTheDatePartOfTheDevicesLocalTime) {
+    runtime->Clock().SetTimeZone("Asia/Shanghai");
+    HoldClockAt(std::chrono::hours(3));  // 23:00 on 1 July there
+    EXPECT_EQ(Open(), "AUUUUUU");
+    HoldClockAt(std::chrono::hours(5));  // 01:00 on 2 July there, the same UTC day
+    EXPECT_EQ(Open(), "AAUUUUU");
+    EXPECT_EQ(Account::GetMyLocalProfile()->ToJSON()->GetNode("last_checkin")->Value(), "2026-07-02T00:00:00+08:00");
+}
+
 TEST_F(DailyRewards, AnEmptySeriesRecordsNothingAndHasNoActiveDay) {
     WriteDays("[]");
     EXPECT_TRUE(Value(DailyRewardController::Get()).empty());
