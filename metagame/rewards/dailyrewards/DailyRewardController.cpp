@@ -136,8 +136,12 @@ platform::Promise<DailyRewardController::DayList> DailyRewardController::GetList
                                                    std::string(FILE_PATH), false, false, forceReset, false, nullptr,
                                                    kListHours, TIME_UNIT::Hours)
         .Then([](const DayList& days) {
-            for (const auto& day : days)
-                if (!day || !day->IsDayRecord()) throw std::runtime_error(kNotDayRecords);
+            for (const auto& day : days) {
+                if (day && day->IsDayRecord()) continue;
+                // The loader has just kept what it read; a list that is no series is not kept.
+                DataCache::RemoveOne(CACHE_KEY);
+                throw std::runtime_error(kNotDayRecords);
+            }
             const SelfUserPtr profile = Account::GetMyLocalProfile();
             const int32_t current =
                 IndexIn(DaysBetween(profile->LastCheckin, profile->DailyRewardStrikeStart), days.size());

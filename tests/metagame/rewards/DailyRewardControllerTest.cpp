@@ -221,6 +221,7 @@ TEST_F(DailyRewards, BadInputIsRefusedAndCostsNothing) {
         DataCache::RemoveOne(DailyRewardController::CACHE_KEY);
         WriteDays(text);
         EXPECT_NE(Error(DailyRewardController::GetList()), "");
+        EXPECT_FALSE(DataCache::HasDataKey(DailyRewardController::CACHE_KEY)) << "nothing is stored";
     }
 }
 
