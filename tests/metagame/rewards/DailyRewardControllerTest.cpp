@@ -214,6 +214,8 @@ TEST_F(DailyRewards, BadInputIsRefusedAndCostsNothing) {
     OnDay(-2);  // the device clock set back before the last check-in
     EXPECT_EQ(Open(), "AUUUUUU");
     EXPECT_EQ(LastDay(), 0) << "nothing is checked in";
+    EXPECT_EQ(DailyRewardController::GetCurrentIndex(), 5) << "a day before the series start still lands inside it";
+    EXPECT_NE(Value(DailyRewardController::GetActive()), nullptr);
     EXPECT_FALSE(DailyRewardController::ShouldRestore());
 
     for (const char* text : {R"({"category_id":"boards"})", R"([{"category_id":"boards","quantity":1}])"}) {
