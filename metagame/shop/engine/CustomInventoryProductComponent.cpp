@@ -69,8 +69,9 @@ void CustomInventoryProductComponent::ShowBadge() {
 
 void CustomInventoryProductComponent::OnClick() {
     if (!Product || Product->Quantity <= 0 || _clickPending) return;
-    if (!Master) Master = platform::Ref<CustomInventoryShelvesComponent>(
-                     Object().GetComponentInParent<CustomInventoryShelvesComponent>(true));
+    if (!Master)
+        Master = platform::Ref<CustomInventoryShelvesComponent>(
+            Object().GetComponentInParent<CustomInventoryShelvesComponent>(true));
     _clickPending = true;
     // What the category showed before this tap, to be given back if the activation is refused.
     std::vector<std::pair<platform::Ref<CustomInventoryProductComponent>, bool>> before;

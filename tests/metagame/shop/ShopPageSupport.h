@@ -4,6 +4,7 @@
 // not in the game's build list), and lookups of the views it made.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,16 @@ namespace shoptest {
 inline constexpr const char* kShopPage = "scenes/shop_page.json";
 inline constexpr const char* kInventoryPage = "scenes/inventory_page.json";
 
-// Puts the page file in the build under its own name and loads it; the scene's first frame has run.
-inline void LoadPage(platform::Host& host, const std::string& file, int buildIndex = 90) {
+// Puts the page file in the build under its own name and loads it; beforeStart may change the page's fields before
+// its first frame, which has run on return.
+inline void LoadPage(platform::Host& host, const std::string& file, const std::function<void()>& beforeStart = {},
+                     int buildIndex = 90) {
     const std::string name = std::filesystem::path(file).stem().string();
     host.Scenes().AddToBuild(buildIndex, name, [file](platform::Scene& scene) {
         platform::ContentLibrary::Shared()->BuildScene(scene, file);
     });
     host.Scenes().LoadScene(name);
+    if (beforeStart) beforeStart();
     host.RunFrame();
 }
 
@@ -53,8 +57,8 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
-    void Load(const std::string& file) {
-        LoadPage(host(), file);
+    void Load(const std::string& file, const std::function<void()>& beforeStart = {}) {
+        LoadPage(host(), file, beforeStart);
         Settle(3);
     }
     bool Click(platform::SceneObject& object) { return platform::EventSystem::Click(object); }
