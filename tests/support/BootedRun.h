@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,7 +30,13 @@ public:
     static constexpr double kBootLimit = 60;
 
     explicit BootedRun(const app::PlayOptions& options, std::shared_ptr<platform::HttpClient> http = nullptr)
-        : _run(Settings(_folder, options, std::move(http)), Profile(), options) {
+        : _dataDir(_folder.Path()), _run(Settings(_dataDir, options, std::move(http)), Profile(), options) {
+        if (options.scene.empty()) RunToGameScene();
+    }
+    // The same over a data folder the test keeps, so that a later run starts from what this one stored.
+    BootedRun(const app::PlayOptions& options, const std::filesystem::path& dataDir,
+              std::shared_ptr<platform::HttpClient> http = nullptr)
+        : _dataDir(dataDir), _run(Settings(_dataDir, options, std::move(http)), Profile(), options) {
         if (options.scene.empty()) RunToGameScene();
     }
 
@@ -47,10 +54,10 @@ private:
         }
     }
 
-    static platform::RuntimeSettings Settings(const TemporaryFolder& folder, const app::PlayOptions& options,
+    static platform::RuntimeSettings Settings(const std::filesystem::path& dataDir, const app::PlayOptions& options,
                                               std::shared_ptr<platform::HttpClient> http) {
         platform::RuntimeSettings settings;
-        settings.dataDir = folder.Path();
+        settings.dataDir = dataDir;
         settings.seed = options.seed;
         settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));  // 2026-07-01 UTC
         settings.http = http ? std::move(http) : std::make_shared<platform::ScriptedHttpClient>();
@@ -62,6 +69,7 @@ private:
     }
 
     TemporaryFolder _folder;
+    std::filesystem::path _dataDir;
     app::GameRun _run;
 };
 
