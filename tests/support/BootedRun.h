@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,8 +30,8 @@ public:
     static constexpr double kBootLimit = 60;
 
     explicit BootedRun(const app::PlayOptions& options, std::shared_ptr<platform::HttpClient> http = nullptr)
-        : _run(Settings(_folder, options, std::move(http)), Profile(), options) {
-        if (options.scene.empty()) RunToGameScene();
+        : _run(Settings(_folder.Path(), options, std::move(http)), Profile(), options) {
+        if (options.scene.empty()) RunToGameScene(_run);
     }
 
     platform::Host& Host() { return _run.Host(); }
@@ -38,19 +39,21 @@ public:
     app::ErrorWatch& Errors() { return _run.Errors(); }
     const TemporaryFolder& Folder() const { return _folder; }
 
-private:
-    void RunToGameScene() {
-        platform::Host& host = _run.Host();
+    // Steps the run until the game scene has loaded (its first frame still to run).
+    static void RunToGameScene(app::GameRun& run) {
+        platform::Host& host = run.Host();
         while (host.Scenes().ActiveScene().Name() != app::GameRun::kGameScene || !GameController::Instance()) {
             if (host.UnscaledTime() > kBootLimit) throw std::runtime_error("the game scene did not load");
             host.RunFrame();
         }
     }
 
-    static platform::RuntimeSettings Settings(const TemporaryFolder& folder, const app::PlayOptions& options,
+    // The settings and the shipped device profile of these runs, for tests that boot a run of their own on a data
+    // folder they keep (runs one after another on the same folder).
+    static platform::RuntimeSettings Settings(const std::filesystem::path& dataDir, const app::PlayOptions& options,
                                               std::shared_ptr<platform::HttpClient> http) {
         platform::RuntimeSettings settings;
-        settings.dataDir = folder.Path();
+        settings.dataDir = dataDir;
         settings.seed = options.seed;
         settings.deviceStart = platform::DeviceClock::Instant(std::chrono::seconds(1782907200));  // 2026-07-01 UTC
         settings.http = http ? std::move(http) : std::make_shared<platform::ScriptedHttpClient>();
@@ -61,6 +64,7 @@ private:
             platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile)));
     }
 
+private:
     TemporaryFolder _folder;
     app::GameRun _run;
 };
