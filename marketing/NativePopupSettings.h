@@ -5,7 +5,6 @@
 #include <string>
 
 #include "marketing/MarketingAsset.h"
-#include "platform/android/DeviceProfile.h"
 
 namespace platform {
 template <class T>
@@ -19,6 +18,7 @@ public:
 
     static void Reflect(platform::TypeBuilder<NativePopupSettings>& type);
 
-    std::string BridgeClass = std::string(platform::PopupBridgeProfile::kDefaultClass);
+    // The simulated layer answers as this class unless its device profile names another.
+    std::string BridgeClass = "com.orvane.nativepopups.NativePopups";
     std::string RatingPageAddress = "https://play.google.com/store/apps/details?id=";
 };

@@ -33,9 +33,10 @@ std::optional<SimulatedPopupBridge::Answer> SimulatedPopupBridge::Call(std::stri
     const Popup* popup = FindPopup(method);
     const bool page = method == kOpenRatingPage || method == kOpenWebPage;
     if ((!popup && !page) || !AllTexts(args, popup ? popup->texts : 1) || result != JavaType::Void) {
+        // The arguments are left out: they are the player's texts and addresses, and the game logs the failure.
         throw JavaException(
-            fmt::format("java.lang.NoSuchMethodError: no static method {}.{} taking ({}) and returning {}",
-                        _profile.className, method, JavaArgsText(args), JavaTypeName(result)));
+            fmt::format("java.lang.NoSuchMethodError: no static method {}.{} taking {} arguments and returning {}",
+                        _profile.className, method, args.size(), JavaTypeName(result)));
     }
     if (page) {
         // The address is the argument: the refusal would repeat it, and addresses are never logged.

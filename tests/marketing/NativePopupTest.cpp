@@ -161,6 +161,9 @@ TEST_F(NativePopupTest, TheFormsOfCreateShowTheirDefaultTexts) {
     EXPECT_EQ(popup->Object().Name(), "AndroidRateUsPopUp");
     EXPECT_EQ(popup->remind, "Ask me later");
 
+    EXPECT_EQ(NativePopupSettings().BridgeClass, platform::PopupBridgeProfile::kDefaultClass)
+        << "a default run's layer answers as the class the game calls";
+
     const size_t calls = layer.Calls().size();
     NativeReviewRequest::RequestReview();
     EXPECT_EQ(layer.Calls().size(), calls) << "the review request asks nothing of the Android layer";

@@ -136,7 +136,7 @@ TEST_F(PopupBridgeTest, WhatAndroidOrJniWouldRefuseFails) {
             ADD_FAILURE() << c.method << " was accepted";
         } catch (const JavaException& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u) << c.method << ": " << error.what();
-            EXPECT_EQ(std::string(error.what()).find("ftp://"), std::string::npos) << "addresses are never shown";
+            EXPECT_EQ(std::string(error.what()).find("example.org"), std::string::npos) << "addresses are never shown";
         }
     }
     EXPECT_EQ(layer.PendingMessages(), 0u);
