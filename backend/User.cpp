@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "backend/Media.h"
 #include "backend/OptionalText.h"
+#include "backend/OrvaneError.h"
 #include "backend/SelfUser.h"
 #include "core/data/DataCache.h"
 
@@ -111,6 +113,13 @@ void User::Save() {
     auto self = Shared<User>();
     if (!self || !Id) return;
     DataCache::CacheOne<User>(CACHE_KEY + *Id, self, kLifetimeHours, TIME_UNIT::Hours);
+}
+
+platform::Promise<std::shared_ptr<platform::Sprite>> User::ProfilePicture() const {
+    if (PictureUrl) return DevTools::Media::DownloadProfilePicture(*PictureUrl);
+    if (FacebookId) return DevTools::Media::DownloadProfilePictureFacebook(*FacebookId);
+    return platform::Promise<std::shared_ptr<platform::Sprite>>::Rejected(
+        std::make_exception_ptr(OrvaneError(ERROR_STATUS::FORBIDDEN_ACTION, kNoPicture)));
 }
 
 }  // namespace Orvane::Services::Backend

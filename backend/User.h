@@ -9,6 +9,11 @@
 #include <string>
 
 #include "core/json/JSONBasedClass.h"
+#include "platform/async/Promise.h"
+
+namespace platform {
+class Sprite;
+}
 
 namespace Orvane::Services::Backend {
 
@@ -38,6 +43,11 @@ public:
     virtual void Save();
 
     bool IsFacebook() const { return FacebookId.has_value(); }
+
+    static constexpr const char* kNoPicture = "Can't find url.";
+    // The picture at PictureUrl when set, else the social network's picture of FacebookId when set (both from the
+    // media cache); otherwise rejected with OrvaneError FORBIDDEN_ACTION kNoPicture.
+    platform::Promise<std::shared_ptr<platform::Sprite>> ProfilePicture() const;
 
     Text Id;
     Text FirstName;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/android/ChannelMethods.h"
+#include "platform/android/SimulatedPopupBridge.h"
 #include "platform/files/FileError.h"
 #include "platform/files/ReadFileUpTo.h"
 #include "platform/json/JSON.h"
@@ -147,6 +148,23 @@ public:
         return replies;
     }
 
+    void Popups(const JSONNode& node, const std::string& where, PopupBridgeProfile& out) const {
+        for (const auto& [key, value] : Object(node, where, {"className", "delay", "answers"}).Members()) {
+            const std::string at = Join(where, key);
+            if (key == "className") out.className = Text(*value, at);
+            if (key == "delay") out.delay = Seconds(*value, at);
+            if (key != "answers") continue;
+            for (const auto& [method, answer] : Object(*value, at).Members()) {
+                const std::string answerAt = Join(at, method);
+                if (!SimulatedPopupBridge::ShowsPopup(method)) Fail(answerAt, "not a popup of the popup bridge");
+                // An index is the usual answer; a text stands for whatever else the Java layer might send.
+                out.answers.insert_or_assign(
+                    method, answer->IsString() ? Text(*answer, answerAt) : std::to_string(Int(*answer, answerAt)));
+            }
+        }
+        if (out.className.empty()) Fail(Join(where, "className"), "the popup bridge needs a class name");
+    }
+
     static std::string Join(const std::string& where, std::string_view key) {
         return where.empty() ? std::string(key) : where + "." + std::string(key);
     }
@@ -186,7 +204,7 @@ DeviceProfile DeviceProfile::Parse(std::string_view text, const std::string& sou
     const JSONObject& object =
         reader.Object(*root, "",
                       {"channel", "country", "language", "timeZone", "configValues", "miraboValues", "customSwitches",
-                       "assets", "adverts", "answers", "replies", "vibrator", "activity"});
+                       "assets", "adverts", "answers", "replies", "popups", "vibrator", "activity"});
 
     DeviceProfile profile = Default();
     for (const auto& [key, value] : object.Members()) {
@@ -225,6 +243,7 @@ DeviceProfile DeviceProfile::Parse(std::string_view text, const std::string& sou
                 profile.answers.insert_or_assign(name, reader.Answer(*answer, reader.Method(name, at), at));
             }
         }
+        if (key == "popups") reader.Popups(node, key, profile.popups);
         if (key == "replies") {
             for (const auto& [name, list] : reader.Object(node, key).Members()) {
                 const std::string at = "replies." + name;

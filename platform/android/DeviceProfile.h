@@ -16,6 +16,8 @@
 //     "answers": { "getAppid": "10086", "isSupportExit": true, "getNetState": 1 },
 //     "replies": { "gameSystemLogin": [ { "to": "CoreManager", "message": "ReportUserDataCallBack",
 //                                         "payload": "login#true#{}", "delay": 0.5 } ] },
+//     "popups": { "className": "com.orvane.nativepopups.NativePopups", "delay": 0.5,
+//                 "answers": { "ShowRatePopup": 2, "ShowDialogPopup": "0" } },
 //     "vibrator": false, "activity": true }
 //
 // Adverts: `result` is the ADParam adResult of the end message (0 watched, 1 failed, anything else not ready);
@@ -25,6 +27,9 @@
 // the result of any other method by name, checked against the type the game reads. `replies` lists the messages a
 // method sends back; "{0}", "{1}"... in a payload stand for the call's arguments; a method named there replaces its
 // built-in replies (initGameConfig, login, getUserInfo, openWxCustomer), an empty list sends nothing.
+// `popups` is the native popup bridge of the app's Android layer (SimulatedPopupBridge): the Java class it answers
+// as, and the button the player presses in each popup, by the method that shows it (an index, or any text the
+// Java layer might send), `delay` real-clock seconds after the popup was shown; a popup without an answer stays open.
 // `activity` false gives a device without an activity: the player class's "currentActivity" reads null and every
 // activity call fails. The activity's own methods answer from `answers` and send their `replies` like the others.
 // Unknown keys are errors, so a misspelt key does not pass silently.
@@ -61,6 +66,16 @@ struct ChannelReply {
     double delay = 0;     // real-clock seconds after the call
 };
 
+struct PopupBridgeProfile {
+    static constexpr std::string_view kDefaultClass = "com.orvane.nativepopups.NativePopups";
+
+    std::string className = std::string(kDefaultClass);
+    // The pressed button's index text by the method that showed the popup.
+    OrderedMap<std::string, std::string> answers;
+    // Real-clock seconds from showing a popup to its answer.
+    double delay = 1.0;
+};
+
 struct DeviceProfile {
     // Where the shipped default sits in the content folder.
     static constexpr std::string_view kDefaultFile = "devices/default.json";
@@ -80,6 +95,7 @@ struct DeviceProfile {
     OrderedMap<std::string, AdvertPlacement> placements;
     OrderedMap<std::string, JavaValue> answers;
     OrderedMap<std::string, std::vector<ChannelReply>> replies;
+    PopupBridgeProfile popups;
     // Whether the activity's system service "vibrator" gives a vibrator (false: null, as on a device without one).
     bool vibrator = true;
     // Whether the player class has a current activity.

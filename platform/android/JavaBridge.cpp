@@ -29,6 +29,11 @@ JavaValue JavaBridge::CallObject(const JavaValue& object, std::string_view metho
                                     JavaArgsText(args), object.ToString()));
 }
 
+void JavaBridge::RunOnUiThread(const std::function<void()>& work) {
+    if (!HasActivity()) throw JavaException("java.lang.NullPointerException: runOnUiThread called on a null activity");
+    work();
+}
+
 JavaBridge::ScopedCurrent::ScopedCurrent(JavaBridge& bridge) : _previous(g_current) {
     g_current = &bridge;
 }

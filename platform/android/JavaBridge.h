@@ -6,6 +6,7 @@
 //
 // Main thread only, like every call into the scene.
 
+#include <functional>
 #include <string_view>
 
 #include "platform/android/JavaException.h"
@@ -40,6 +41,11 @@ public:
     // java.lang.NullPointerException, as JNI would.
     virtual JavaValue CallObject(const JavaValue& object, std::string_view method, const JavaArgs& args,
                                  JavaType result);
+
+    // Runs the work on the user-interface thread of the current activity (its runOnUiThread), which Android's popups
+    // need. Here it runs before this call returns and what it throws comes out of this call. Throws
+    // java.lang.NullPointerException without an activity.
+    virtual void RunOnUiThread(const std::function<void()>& work);
 
     // The bridge game code calls through; the app and tests set it. Not owned; null when none is installed.
     static JavaBridge* Current();

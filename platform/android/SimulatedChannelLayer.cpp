@@ -86,6 +86,13 @@ SimulatedChannelLayer::~SimulatedChannelLayer() {
 JavaValue SimulatedChannelLayer::CallStatic(std::string_view className, std::string_view method, const JavaArgs& args,
                                             JavaType result) {
     Record({std::string(className), std::string(method), args, Now()});
+    if (_popups.IsBridgeClass(className)) {
+        if (auto answer = _popups.Call(method, args, result, _uiThreadDepth > 0)) {
+            Send(std::move(answer->message.objectName), std::move(answer->message.method),
+                 std::move(answer->message.payload), answer->delay);
+        }
+        return JavaValue::Null();
+    }
     if (className != kClassName) {
         throw JavaException(fmt::format("java.lang.ClassNotFoundException: {}", className));
     }
@@ -195,7 +202,23 @@ void SimulatedChannelLayer::DeliverDue() {
     }
 }
 
+void SimulatedChannelLayer::RunOnUiThread(const std::function<void()>& work) {
+    Record({std::string(kActivity), "runOnUiThread", {}, Now()});
+    if (!_profile.activity) {
+        throw JavaException("java.lang.NullPointerException: runOnUiThread called on a null activity");
+    }
+    ++_uiThreadDepth;
+    try {
+        work();
+    } catch (...) {
+        --_uiThreadDepth;
+        throw;
+    }
+    --_uiThreadDepth;
+}
+
 void SimulatedChannelLayer::Record(Call call) {
+    call.uiThread = _uiThreadDepth > 0;
     _calls.push_back(std::move(call));
     if (_calls.size() > kMaxRecords) _calls.pop_front();
 }

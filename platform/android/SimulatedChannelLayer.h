@@ -8,6 +8,10 @@
 // Install it with JavaBridge::ScopedCurrent. It must not outlive its host. Besides its answers it does what a phone
 // would: "d" writes a debug line "<tag>: <message>", "showToast" an info line "toast: <text>", and
 // "applicationExit" quits the host. Arguments are recorded but never logged: they can carry passwords and keys.
+//
+// It also stands for the app's native popup bridge (SimulatedPopupBridge, the class the profile's "popups" name):
+// calls made inside RunOnUiThread are recorded as run on the user-interface thread, and a popup's answer is sent like
+// any other message.
 
 #include <deque>
 #include <mutex>
@@ -20,6 +24,7 @@
 #include "platform/android/JavaBridge.h"
 #include "platform/android/MessageDispatcher.h"
 #include "platform/android/SimulatedJavaObjects.h"
+#include "platform/android/SimulatedPopupBridge.h"
 #include "platform/loop/Host.h"
 
 namespace platform {
@@ -36,7 +41,8 @@ public:
         std::string className;
         std::string method;
         JavaArgs args;
-        double time = 0;  // the host's real clock
+        double time = 0;        // the host's real clock
+        bool uiThread = false;  // made inside RunOnUiThread
 
         std::string ArgsText() const { return JavaArgsText(args); }
     };
@@ -51,7 +57,8 @@ public:
     DeviceProfile& Profile() { return _profile; }
 
     bool HasClass(std::string_view className) const override {
-        return className == kClassName || SimulatedJavaObjects::IsObjectClass(className);
+        return className == kClassName || SimulatedJavaObjects::IsObjectClass(className) ||
+               _popups.IsBridgeClass(className);
     }
     JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArgs& args,
                          JavaType result) override;
@@ -62,6 +69,8 @@ public:
     JavaValue GetStaticField(std::string_view className, std::string_view field) override;
     JavaValue CallObject(const JavaValue& object, std::string_view method, const JavaArgs& args,
                          JavaType result) override;
+    // Recorded as the activity's "runOnUiThread"; what the work calls is recorded as run on that thread.
+    void RunOnUiThread(const std::function<void()>& work) override;
 
     // Queues a message, delivered in the first frame whose real clock has reached now + delaySeconds (the next
     // frame for 0). Messages due together go in the order sent. Safe from any thread.
@@ -97,6 +106,8 @@ private:
     Host::HookId _hook;
     DeviceProfile _profile;
     SimulatedJavaObjects _objects{_profile};
+    SimulatedPopupBridge _popups{_profile.popups};
+    int _uiThreadDepth = 0;
     void Record(Call call);
 
     std::deque<Call> _calls;

@@ -31,13 +31,13 @@ public:
 
     explicit BootedRun(const app::PlayOptions& options, std::shared_ptr<platform::HttpClient> http = nullptr)
         : _dataDir(_folder.Path()), _run(Settings(_dataDir, options, std::move(http)), Profile(), options) {
-        if (options.scene.empty()) RunToGameScene();
+        if (options.scene.empty()) RunToGameScene(_run);
     }
     // The same over a data folder the test keeps, so that a later run starts from what this one stored.
     BootedRun(const app::PlayOptions& options, const std::filesystem::path& dataDir,
               std::shared_ptr<platform::HttpClient> http = nullptr)
         : _dataDir(dataDir), _run(Settings(_dataDir, options, std::move(http)), Profile(), options) {
-        if (options.scene.empty()) RunToGameScene();
+        if (options.scene.empty()) RunToGameScene(_run);
     }
 
     platform::Host& Host() { return _run.Host(); }
@@ -45,15 +45,17 @@ public:
     app::ErrorWatch& Errors() { return _run.Errors(); }
     const TemporaryFolder& Folder() const { return _folder; }
 
-private:
-    void RunToGameScene() {
-        platform::Host& host = _run.Host();
+    // Steps the run until the game scene has loaded (its first frame still to run).
+    static void RunToGameScene(app::GameRun& run) {
+        platform::Host& host = run.Host();
         while (host.Scenes().ActiveScene().Name() != app::GameRun::kGameScene || !GameController::Instance()) {
             if (host.UnscaledTime() > kBootLimit) throw std::runtime_error("the game scene did not load");
             host.RunFrame();
         }
     }
 
+    // The settings and the shipped device profile of these runs, for tests that boot a run of their own on a data
+    // folder they keep (runs one after another on the same folder).
     static platform::RuntimeSettings Settings(const std::filesystem::path& dataDir, const app::PlayOptions& options,
                                               std::shared_ptr<platform::HttpClient> http) {
         platform::RuntimeSettings settings;
@@ -68,6 +70,7 @@ private:
             platform::ContentFolder::Locate().Resolve(std::string(platform::DeviceProfile::kDefaultFile)));
     }
 
+private:
     TemporaryFolder _folder;
     std::filesystem::path _dataDir;
     app::GameRun _run;
