@@ -8,8 +8,10 @@
 
 #include "channel/features/FeaturePanel.h"
 #include "channel/features/FeatureShop.h"
+#include "core/extensions/EventMethodTarget.h"
 #include "platform/routine/RoutineHandle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 
 namespace platform {
 template <class T>
@@ -18,7 +20,8 @@ class TypeBuilder;
 
 class SDKManager;
 
-class VivoCenterPanelController : public FeaturePanel<VivoCenterPanelController> {
+class VivoCenterPanelController : public FeaturePanel<VivoCenterPanelController>,
+                                  public Zorbel::Tools::Extensions::EventMethodTarget {
 public:
     static constexpr const char* RewardItemId = "vivo";
     static constexpr const char* kDateKey = "ShowVivoCenterDate";
@@ -59,4 +62,7 @@ private:
     platform::Ref<platform::Button> _btnBack;
     bool _isStartFromVivoCenter = false;
     platform::RoutineHandle _waitingToShow;
+    // The gift's preview, drawn there while the panel shows.
+    platform::Ref<platform::RawImage> _rawImage;
+    bool _rendering = false;
 };

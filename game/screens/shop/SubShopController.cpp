@@ -380,6 +380,38 @@ bool SubShopController::PreviewAndSelect(const std::string& id) {
     return true;
 }
 
+static_assert(static_cast<int>(FeatureItemStatus::Locked) == static_cast<int>(ShopItemStatus::Locked) &&
+                  static_cast<int>(FeatureItemStatus::Unlocked) == static_cast<int>(ShopItemStatus::Unlocked) &&
+                  static_cast<int>(FeatureItemStatus::Selected) == static_cast<int>(ShopItemStatus::Selected) &&
+                  static_cast<int>(FeatureItemStatus::Preview) == static_cast<int>(ShopItemStatus::Preview),
+              "the features name the shop's states by the shop's numbers");
+
+bool SubShopController::Unlock(const std::string& id, bool displayNotificationUI) {
+    const ItemPtr item = ShopController::GetItem(id);
+    return item && item->Unlock(displayNotificationUI);
+}
+
+bool SubShopController::Select(const std::string& id) {
+    const ItemPtr item = ShopController::GetItem(id);
+    return item && item->Select();
+}
+
+bool SubShopController::LimitBoxSelcet(const std::string& id) {
+    const ItemPtr item = ShopController::GetItem(id);
+    if (!item) return false;
+    item->LimitBoxSelcet();
+    return true;
+}
+
+void SubShopController::StartRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) {
+    ShopController::StartRendering(ShopController::GetItem(id), static_cast<ShopItemStatus>(status), nullptr, &image,
+                                   false, nullptr, nullptr, nullptr, false);
+}
+
+void SubShopController::StopRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) {
+    ShopController::StopRendering(ShopController::GetItem(id), static_cast<ShopItemStatus>(status), &image);
+}
+
 int SubShopController::CountUnlockedCoinItems(const std::string& category) {
     int count = 0;
     for (const ItemPtr& item : items) {

@@ -110,6 +110,11 @@ public:
     using ShopController::IsItemUnlockedByData;
     bool IsItemUnlockedByData(const std::string& id) override;
     bool PreviewAndSelect(const std::string& id) override;
+    bool Unlock(const std::string& id, bool displayNotificationUI) override;
+    bool Select(const std::string& id) override;
+    bool LimitBoxSelcet(const std::string& id) override;
+    void StartRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) override;
+    void StopRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) override;
 
 protected:
     void OnCreate() override;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "channel/features/FeatureGame.h"
+#include "channel/features/TrialButton.h"
 #include "core/data/DataCache.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/ListenerRef.h"
@@ -287,6 +289,7 @@ TEST(Shop, TheSelectionComesBackAfterARestartAndATriedOnOneGivesWayToTheLastOwne
     Item("trail_ice")->Unlock(false);
     Shop().SelectItem(std::string("trail_ice"));
     // The tag is only tried on: worn while it stays the stored selection, gone after a restart.
+    FeatureGame::Current()->SaveDateTime(std::string(TrialButton::TrialItemKey) + "tag_rio", 300);
     Item("tag_rio")->Preview();
     Shop().SelectItem(std::string("tag_rio"));
     EXPECT_EQ(Shop().ShopController::GetShowSelectedItem(std::string("Tags"))->id, "tag_rio");
