@@ -63,6 +63,9 @@ public:
     // Draws the item's preview in that state into the raw image, or stops drawing it there; nothing for an unknown id.
     virtual void StartRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) = 0;
     virtual void StopRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) = 0;
+    // The item's figure in the pose a popup shows it in (its cell's first animator in unscaled time with
+    // "PreviewTrail", the skin out of its chest-room pose), or back out of it; nothing for an unknown id.
+    virtual void SetPreviewPose(const std::string& id, bool previewing) = 0;
 
 private:
     inline static platform::Ref<platform::Component> _current;

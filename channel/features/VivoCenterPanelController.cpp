@@ -84,17 +84,27 @@ platform::Routine VivoCenterPanelController::ShowWhenGiftExists() {
         _rendering = true;
     }
     FeaturePanelBase::Show();
+    _preview = StartRoutine(PreviewGift());
+}
+
+platform::Routine VivoCenterPanelController::PreviewGift() {
+    co_await platform::WaitRealSeconds{kPreviewDelay};
+    _preview = {};
+    if (FeatureShop* shop = FeatureShop::Current()) shop->SetPreviewPose(RewardItemId, true);
 }
 
 void VivoCenterPanelController::Hide() {
     // A Show still waiting for the gift item gives up: the panel was closed before it could open.
     StopRoutine(_waitingToShow);
     _waitingToShow = {};
+    StopRoutine(_preview);
+    _preview = {};
     // Stopped in the state it was started in, so that no drawing of the gift is left behind, taken or not.
     FeatureShop* shop = FeatureShop::Current();
     if (platform::RawImage* image = _rawImage.Get(); shop && image && _rendering) {
         shop->StopRendering(RewardItemId, FeatureItemStatus::Selected, *image);
     }
+    if (shop) shop->SetPreviewPose(RewardItemId, false);
     _rendering = false;
     FeaturePanelBase::Hide();
 }

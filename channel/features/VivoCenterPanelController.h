@@ -27,6 +27,7 @@ public:
     static constexpr const char* kDateKey = "ShowVivoCenterDate";
     static constexpr const char* kTipShownKey = "HasShowStartCenterTipPerDay";
     static constexpr const char* kRewardShownKey = "HasShowStartCenterRewardPerDay";
+    static constexpr double kPreviewDelay = 0.15;
 
     static void Reflect(platform::TypeBuilder<VivoCenterPanelController>& type);
 
@@ -54,6 +55,7 @@ private:
     void RefreshVivoCenter();
     void ShowLaunchSource();
     platform::Routine ShowWhenGiftExists();
+    platform::Routine PreviewGift();
 
     platform::Ref<platform::SceneObject> _txtOpen;
     platform::Ref<platform::SceneObject> _txtReward;
@@ -62,6 +64,8 @@ private:
     platform::Ref<platform::Button> _btnBack;
     bool _isStartFromVivoCenter = false;
     platform::RoutineHandle _waitingToShow;
+    // The gift's figure takes its preview pose a moment after the panel opens.
+    platform::RoutineHandle _preview;
     // The gift's preview, drawn there while the panel shows.
     platform::Ref<platform::RawImage> _rawImage;
     bool _rendering = false;

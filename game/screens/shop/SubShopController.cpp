@@ -10,6 +10,7 @@
 #include "core/extensions/ZorbelRectTrasformExtensions.h"
 #include "core/sequence/Sequence.h"
 #include "game/screens/shop/CategoryScrollViewManager.h"
+#include "game/screens/shop/ItemPreviewPose.h"
 #include "game/screens/shop/ShopPageOrganizer.h"
 #include "game/screens/shop/ShopPreviewManager.h"
 #include "marketing/CommonEvents.h"
@@ -24,6 +25,7 @@
 
 SKYDASH_REGISTER_COMPONENT(SubShopController);
 
+using Orvane::Vorp::Shop::ItemPreviewPose;
 using Orvane::Vorp::Shop::ShopCategory;
 using Orvane::Vorp::Shop::ShopItem;
 using Orvane::Vorp::Shop::ShopItemStatus;
@@ -410,6 +412,20 @@ void SubShopController::StartRendering(const std::string& id, FeatureItemStatus 
 
 void SubShopController::StopRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) {
     ShopController::StopRendering(ShopController::GetItem(id), static_cast<ShopItemStatus>(status), &image);
+}
+
+void SubShopController::SetPreviewPose(const std::string& id, bool previewing) {
+    if (!previewing) {
+        const auto posed = _posedFigures.find(id);
+        if (posed == _posedFigures.end()) return;
+        platform::Animator* animator = posed->second.Get();
+        _posedFigures.erase(posed);
+        if (animator) ItemPreviewPose::Leave(*animator);
+        return;
+    }
+    const ItemPtr item = ShopController::GetItem(id);
+    if (!item || _posedFigures.contains(id)) return;
+    if (platform::Animator* animator = ItemPreviewPose::Enter(*item)) _posedFigures.emplace(id, animator);
 }
 
 int SubShopController::CountUnlockedCoinItems(const std::string& category) {

@@ -195,6 +195,10 @@ public:
         std::erase(rendering[id], &image);
     }
     std::map<std::string, std::vector<const platform::RawImage*>> rendering;
+    void SetPreviewPose(const std::string& id, bool previewing) override {
+        if (GetItem(id)) posed[id] = previewing;
+    }
+    std::map<std::string, bool> posed;
     std::vector<std::string> selected;
     int CountUnlockedCoinItems(const std::string& category) override {
         int count = 0;

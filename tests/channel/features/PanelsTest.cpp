@@ -487,12 +487,16 @@ TEST_F(VivoCenterTest, TheOpenButtonAsksTheCentreAndAShowWaitingForTheGiftGivesU
     EXPECT_EQ(shop->rendering[VivoCenterPanelController::RewardItemId],
               (std::vector<const platform::RawImage*>{preview}))
         << "the gift is drawn into the panel's preview";
+    EXPECT_FALSE(shop->posed[VivoCenterPanelController::RewardItemId]);
+    host().StepSeconds(0.2);
+    EXPECT_TRUE(shop->posed[VivoCenterPanelController::RewardItemId]) << "its figure in the preview pose shortly after";
     platform::EventSystem::Click(*panel.Object().FindChild("BtnOpenCenter"));
     EXPECT_EQ(CallCount("OpenVivoGameCenter"), 1u);
     EXPECT_TRUE(panel.IsVisible()) << "the panel stays open";
     platform::EventSystem::Click(*panel.Object().FindChild("BackButton"));
     EXPECT_FALSE(panel.IsVisible());
     EXPECT_TRUE(shop->rendering[VivoCenterPanelController::RewardItemId].empty()) << "and no longer once it closes";
+    EXPECT_FALSE(shop->posed[VivoCenterPanelController::RewardItemId]);
 }
 
 TEST_F(VivoCenterTest, TheAndroidSideBringingTheGameFromTheCentreSwitchesToTheRewardAndOpens) {
