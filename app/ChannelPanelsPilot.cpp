@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "channel/features/CallBoardPanelController.h"
+#include "channel/features/FeatureGame.h"
 #include "channel/features/LuckyDrawDataCache.h"
 #include "channel/features/LuckyDrawPanelController.h"
 #include "channel/features/PopupLimitBoxController.h"
@@ -13,6 +14,7 @@
 #include "core/ui/RewardedButtonLock.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/EventSystem.h"
 
 namespace app {
@@ -61,12 +63,14 @@ void ChannelPanelsPilot::Watch() {
 }
 
 void ChannelPanelsPilot::WatchLuckyDraw() {
-    LuckyDrawPanelController* panel = LuckyDrawPanelController::Instance();
-    if (!panel) return;
-    LuckyDrawDataCache& counters = panel->DataCache();
-    const int64_t tasks = counters.GetChallengePerDayTimes();
-    const int64_t points = LuckyDrawDataCache::GetChallengePoints();
-    const int64_t drawsLeft = counters.GetLeftLuckyDrawTimes();
+    // Only the prize edition draws. The counters are read as they stand, for the report alone: the panel's own
+    // reading warns of a damaged counter, which would repeat at every frame here.
+    const FeatureGame* game = FeatureGame::Current();
+    if (!game || !game->IsVessaVersion() || !LuckyDrawPanelController::Instance()) return;
+    const platform::KeyValueStore& store = platform::KeyValueStore::Current();
+    const int64_t tasks = store.GetInt(LuckyDrawDataCache::kChallengePerDayTimes);
+    const int64_t points = store.GetInt(LuckyDrawDataCache::kChallengePoints);
+    const int64_t drawsLeft = store.GetInt(LuckyDrawDataCache::kLeftLuckyDrawTimes);
     if (_tasks >= 0 && tasks > _tasks) {
         _report(fmt::format("lucky draw: task {} done, draws left {}", tasks, drawsLeft));
     }
