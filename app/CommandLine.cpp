@@ -129,6 +129,7 @@ const std::map<std::string, OptionSpec>& PlayOptionSpecs() {
               o.scene = v;
           }}},
         {"--keep-progress", {false, [](PlayOptions& o, const std::string&) { o.keepProgress = true; }}},
+        {"--prize-edition", {false, [](PlayOptions& o, const std::string&) { o.prizeEdition = true; }}},
     };
     return specs;
 }
@@ -197,6 +198,8 @@ std::string UsageText() {
            "  --mode MODE       normal, eagle, chick or daily (default: normal); the chaos modes from stage 3 on, the\n"
            "                    daily race from stage 2 on (the day's free try, else one bought for coins), not with\n"
            "                    --input\n"
+           "  --prize-edition   the prize edition: the lucky draw with its daily tasks and its notice, and the bullet\n"
+           "                    screen in the menu, from stage index 2 on\n"
            "  --max-seconds S   a race that has not ended after S virtual seconds fails the run (default: 600)\n"
            "  --input FILE      a script of input events by time, replacing the autopilot (format below)\n"
            "  --trace           one line per runner state change and per change of the ranks, each step of the\n"

@@ -31,6 +31,8 @@ struct PlayOptions {
     bool keepProgress = false;
     enum class Mode { Normal, Eagle, Chick, Daily };
     Mode mode = Mode::Normal;
+    // The prize edition: the lucky draw, its notices and the bullet screen (the game controller's IsVessaVersion).
+    bool prizeEdition = false;
     // A race that has not ended after this much virtual time fails the run.
     double maxSeconds = 600;
     std::string input;   // a script of input events by time, replacing the autopilot; empty: the autopilot

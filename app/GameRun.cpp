@@ -25,6 +25,7 @@ GameRun::GameRun(platform::RuntimeSettings settings, platform::DeviceProfile pro
     // The splash starts the trusted clock as it loads; only the first start of a run fetches.
     // Without a header given here the clock asks the network, and without network it falls back to the device clock.
     ClockSettings::Current().DateHeaderOverride = options.clockHeader;
+    GameController::SetPrizeEditionOverride(options.prizeEdition);
     platform::ContentLibrary::Shared()->AddBuildList(host.Scenes());
     // Before anything is stored: what the file holds. The store commits at each frame's end, ahead of this hook.
     _stageReadAt = DataCache::Changes();
@@ -64,6 +65,7 @@ bool GameRun::Save() {
 GameRun::~GameRun() {
     if (_runtime) _runtime->GetHost().RemoveHook(_savedStageHook);
     if (_runtime) _runtime->GetHost().Quit();
+    GameController::SetPrizeEditionOverride(false);
     _installed.reset();
     _channel.reset();
     _runtime.reset();

@@ -7,12 +7,14 @@
 #include <utility>
 
 #include "app/Autopilot.h"
+#include "app/ChannelPanelsPilot.h"
 #include "app/ChestRoomPilot.h"
 #include "app/GameRun.h"
 #include "app/StopSignal.h"
 #include "channel/features/HongbaoData.h"
 #include "channel/features/HongbaoUIs.h"
 #include "channel/features/HongbaoWin.h"
+#include "channel/features/RandomMatchPanelController.h"
 #include "channel/features/TixianWin.h"
 #include "channel/features/YuanText.h"
 #include "core/data/DataCache.h"
@@ -133,6 +135,7 @@ bool RaceSession::Bind() {
     _director = _host.Scenes().FindObjectOfType<PlayerController>(true);
     if (!_scripted) _autopilot = std::make_unique<Autopilot>(_host);
     if (!_scripted) _chestRoom = std::make_unique<ChestRoomPilot>([this](const std::string& line) { Report(line); });
+    _channelPanels = std::make_unique<ChannelPanelsPilot>([this](const std::string& line) { Report(line); });
     return true;
 }
 
@@ -191,6 +194,7 @@ void RaceSession::OnFrameEnd() {
         return;
     }
     Watch();
+    _channelPanels->Watch();
     if (!_scripted) WatchRedEnvelopes();
     if (_outcome == Outcome::Running) Drive();
     if (_autopilot && _outcome == Outcome::Running) _autopilot->Steer();
@@ -453,6 +457,8 @@ void RaceSession::Drive() {
         _outcome = Outcome::Done;
         return;
     }
+    // A panel the menu opened over itself (the limited box, the game centre) is answered first.
+    if (!_scripted && _channelPanels->Drive()) return;
     if (_menuSince < 0) _menuSince = now;
     if (now - _menuSince < kMenuPause) return;
     if (_requested == _racesEnded) {
@@ -487,8 +493,12 @@ void RaceSession::StartRace() {
                                kDailyStage, game.GetCurrentStage()));
         }
     }
-    if (mode != PlayMode::normal) {
-        // The mode panel's chaos button, as the random match starts it.
+    if (mode != PlayMode::normal && RandomMatchPanelController::Instance()) {
+        // The menu's chaos button opens the random match, which starts the race once the role is the one asked; until
+        // then each frame takes the next step.
+        if (!_channelPanels->StartChaos(mode)) _menuSince = _host.UnscaledTime() - kMenuPause;
+    } else if (mode != PlayMode::normal) {
+        // A scene without the random match: the chaos race starts as its start button would start it.
         game.LeaveDailyView();
         game.PlayChaosMode(mode);
         game.LaunchGame();

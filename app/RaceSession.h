@@ -11,8 +11,9 @@
 // when it changes, each runner crossing the finish with its race time, the place or the chaos result (a loss with
 // its cause), the end screen's texts, the stage saved, and (traced) the ranks and every runner's state change. When
 // the menu shows it starts the next race as a player would: a tap on the first stages, a click on the mode panel's
-// classic button beyond them (the chaos modes start as the random match starts them; a chaos mode asked for on a
-// stage whose menu has no mode panel is said once, and the stage's own race is played). In a race the Autopilot
+// classic button beyond them (a chaos mode through the chaos button and the random match, ChannelPanelsPilot; a chaos
+// mode asked for on a stage whose menu has no mode panel is said once, and the stage's own race is played). The
+// limited box and the game-centre panel the menu opens are answered first. In a race the Autopilot
 // steers the player's runner with a finger. Half a second after an end screen shows, it clicks that screen's button
 // to go on (once an input script has played all its events), or, once the keys are there, opens the chest room
 // and its chests (ChestRoomPilot). Half a second after a red envelope shows, it claims the envelope and then closes
@@ -42,6 +43,7 @@ class UiController;
 namespace app {
 
 class Autopilot;
+class ChannelPanelsPilot;
 class ChestRoomPilot;
 
 class RaceSession {
@@ -153,6 +155,8 @@ private:
     double _envelopeSince = 0;
     // Opens the chest room from the end screen and its chests; none with a script.
     std::unique_ptr<ChestRoomPilot> _chestRoom;
+    // Answers the channel panels of the menu (not with a script) and reports draws, tasks and loans.
+    std::unique_ptr<ChannelPanelsPilot> _channelPanels;
     // The chaos mode asked for below the stage that offers it has been reported.
     bool _modeRefusalReported = false;
 };

@@ -6,7 +6,6 @@
 #include "channel/features/LuckyDrawSettings.h"
 #include "platform/device/Screen.h"
 #include "platform/loop/Time.h"
-#include "platform/random/Random.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/routine/Waits.h"
 
@@ -64,7 +63,7 @@ void BulletScreenPanelController::Hide() {
 
 platform::Routine BulletScreenPanelController::ScrollLoop() {
     while (_isScroll) {
-        co_await platform::WaitSeconds(platform::Random::Range(MinIntervalTime, MaxIntervalTime));
+        co_await platform::WaitSeconds(_random.Range(MinIntervalTime, MaxIntervalTime));
         if (_isScroll) ShowTitle();
     }
     _loop = {};
@@ -78,11 +77,11 @@ void BulletScreenPanelController::ShowTitle() {
         line->SetActive(true);
         if (platform::Text* text = _itemTexts[i].Get(); text && game) {
             const std::string user = game->RandomString(3) + game->RandomNumbers(4);
-            const char* card = randomCard[platform::Random::Range(0, static_cast<int>(std::size(randomCard)))];
+            const char* card = randomCard[_random.Range(0, static_cast<int>(std::size(randomCard)))];
             text->SetText(fmt::format("恭喜用户({})：<color=red>获得{}VIP({})</color>", user,
                                       LuckyDrawSettings::Shared().PrizePlatformName, card));
         }
-        _itemsMoveSpeed[i] = platform::Random::Range(MinSpeed, MaxSpeed);
+        _itemsMoveSpeed[i] = _random.Range(MinSpeed, MaxSpeed);
         return;
     }
 }

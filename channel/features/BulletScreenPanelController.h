@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "channel/features/FeaturePanel.h"
+#include "channel/features/FeatureRandom.h"
 #include "platform/routine/RoutineHandle.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -52,4 +53,5 @@ private:
     float _rightItemPos = 0;
     bool _isScroll = false;
     platform::RoutineHandle _loop;
+    platform::RandomGenerator _random = FeatureRandom::NewStream();
 };

@@ -10,6 +10,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace platform {
+class RawImage;
+}
+
 // What the features read of one shop item.
 struct FeatureShopItem {
     std::string id;
@@ -23,6 +27,9 @@ struct FeatureShopItem {
     // Worn for a try-on without being unlocked.
     bool preview = false;
 };
+
+// The states an item's preview is drawn in, as the shop numbers them.
+enum class FeatureItemStatus { Locked = 0, Unlocked = 1, Selected = 2, Preview = 3 };
 
 class FeatureShop {
 public:
@@ -47,6 +54,18 @@ public:
     virtual bool IsItemUnlockedByData(const std::string& id) = 0;
     // Marks the item as worn for a try-on and selects it, so the runner wears it; false when there is no such item.
     virtual bool PreviewAndSelect(const std::string& id) = 0;
+    // The item unlocks, with the "new" badge when asked; false for an unknown id or a refused unlock.
+    virtual bool Unlock(const std::string& id, bool displayNotificationUI) = 0;
+    // The item becomes the selected one of its category; false for an unknown id.
+    virtual bool Select(const std::string& id) = 0;
+    // The limited box's grant: unlocked through its cell with the "new" badge, then selected; false for an unknown id.
+    virtual bool LimitBoxSelcet(const std::string& id) = 0;
+    // Draws the item's preview in that state into the raw image, or stops drawing it there; nothing for an unknown id.
+    virtual void StartRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) = 0;
+    virtual void StopRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) = 0;
+    // The item's figure in the pose a popup shows it in (its cell's first animator in unscaled time with
+    // "PreviewTrail", the skin out of its chest-room pose), or back out of it; nothing for an unknown id.
+    virtual void SetPreviewPose(const std::string& id, bool previewing) = 0;
 
 private:
     inline static platform::Ref<platform::Component> _current;

@@ -6,7 +6,6 @@
 #include "channel/bridge/ui/RewardedAds.h"
 #include "channel/features/FeatureGame.h"
 #include "platform/loop/Time.h"
-#include "platform/random/Random.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/routine/Waits.h"
 #include "platform/store/KeyValueStore.h"
@@ -67,8 +66,7 @@ bool PopupLimitBoxController::GetRandomLockItem() {
     for (size_t slot = 0; slot < kCategories.size(); ++slot) {
         std::vector<FeatureShopItem> locked = shop->GetLockItemSuit(kCategories[slot]);
         if (locked.empty()) continue;
-        _previewShopItems[slot] =
-            locked[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(locked.size())))];
+        _previewShopItems[slot] = locked[static_cast<size_t>(_random.Range(0, static_cast<int>(locked.size())))];
         any = true;
     }
     return any;
@@ -160,7 +158,7 @@ void PopupLimitBoxController::ObtainLimitBox() {
         const std::optional<FeatureShopItem>& item = _curShopItems[slot];
         store.SetString(kSlotKey + std::to_string(slot), item ? item->id : "null");
         if (!item) continue;
-        shop->UnlockItem(item->id);
+        shop->LimitBoxSelcet(item->id);
         lent += "_" + item->id;
     }
     store.SetString(kTempSkinsKey, lent);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "channel/features/FeaturePanel.h"
+#include "channel/features/FeatureRandom.h"
 #include "channel/features/FeatureShop.h"
 #include "core/ui/RewardedButtonLock.h"
 #include "platform/render/Camera.h"
@@ -76,4 +77,5 @@ private:
     std::array<std::optional<FeatureShopItem>, 3> _curShopItems;
     bool _isUsing = false;
     float _curReplaceTime = 0;
+    platform::RandomGenerator _random = FeatureRandom::NewStream();
 };

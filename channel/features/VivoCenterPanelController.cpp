@@ -11,6 +11,8 @@
 void VivoCenterPanelController::Reflect(platform::TypeBuilder<VivoCenterPanelController>& /*type*/) {}
 
 void VivoCenterPanelController::Init() {
+    // The menu's game-centre button opens the panel by this name.
+    OnEventMethod("Show", [this] { Show(); });
     _isStartFromVivoCenter = SDKManager::Instance().IsOpenFromVivoCenter();
     const auto findButton = [this](const char* path) -> platform::Button* {
         platform::SceneObject* part = Object().FindChild(path, true);
@@ -21,6 +23,7 @@ void VivoCenterPanelController::Init() {
     _btnOpen = findButton("BtnOpenCenter");
     _btnReward = findButton("BtnReward");
     _btnBack = findButton("BackButton");
+    _rawImage = Part<platform::RawImage>("Content/RawImage");
     const platform::Ref<VivoCenterPanelController> self(this);
     for (const platform::Ref<platform::Button>* button : {&_btnOpen, &_btnReward, &_btnBack}) {
         if (platform::Button* widget = button->Get()) {
@@ -75,13 +78,34 @@ platform::Routine VivoCenterPanelController::ShowWhenGiftExists() {
     const platform::WaitUntil giftExists([this] { return RewardShopItem().has_value(); });
     co_await giftExists;
     _waitingToShow = {};
+    FeatureShop* shop = FeatureShop::Current();
+    if (platform::RawImage* image = _rawImage.Get(); shop && image && !_rendering) {
+        shop->StartRendering(RewardItemId, FeatureItemStatus::Selected, *image);
+        _rendering = true;
+    }
     FeaturePanelBase::Show();
+    _preview = StartRoutine(PreviewGift());
+}
+
+platform::Routine VivoCenterPanelController::PreviewGift() {
+    co_await platform::WaitRealSeconds{kPreviewDelay};
+    _preview = {};
+    if (FeatureShop* shop = FeatureShop::Current()) shop->SetPreviewPose(RewardItemId, true);
 }
 
 void VivoCenterPanelController::Hide() {
     // A Show still waiting for the gift item gives up: the panel was closed before it could open.
     StopRoutine(_waitingToShow);
     _waitingToShow = {};
+    StopRoutine(_preview);
+    _preview = {};
+    // Stopped in the state it was started in, so that no drawing of the gift is left behind, taken or not.
+    FeatureShop* shop = FeatureShop::Current();
+    if (platform::RawImage* image = _rawImage.Get(); shop && image && _rendering) {
+        shop->StopRendering(RewardItemId, FeatureItemStatus::Selected, *image);
+    }
+    if (shop) shop->SetPreviewPose(RewardItemId, false);
+    _rendering = false;
     FeaturePanelBase::Hide();
 }
 

@@ -8,8 +8,10 @@
 
 #include "channel/features/FeaturePanel.h"
 #include "channel/features/FeatureShop.h"
+#include "core/extensions/EventMethodTarget.h"
 #include "platform/routine/RoutineHandle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 
 namespace platform {
 template <class T>
@@ -18,12 +20,14 @@ class TypeBuilder;
 
 class SDKManager;
 
-class VivoCenterPanelController : public FeaturePanel<VivoCenterPanelController> {
+class VivoCenterPanelController : public FeaturePanel<VivoCenterPanelController>,
+                                  public Zorbel::Tools::Extensions::EventMethodTarget {
 public:
     static constexpr const char* RewardItemId = "vivo";
     static constexpr const char* kDateKey = "ShowVivoCenterDate";
     static constexpr const char* kTipShownKey = "HasShowStartCenterTipPerDay";
     static constexpr const char* kRewardShownKey = "HasShowStartCenterRewardPerDay";
+    static constexpr double kPreviewDelay = 0.15;
 
     static void Reflect(platform::TypeBuilder<VivoCenterPanelController>& type);
 
@@ -51,6 +55,7 @@ private:
     void RefreshVivoCenter();
     void ShowLaunchSource();
     platform::Routine ShowWhenGiftExists();
+    platform::Routine PreviewGift();
 
     platform::Ref<platform::SceneObject> _txtOpen;
     platform::Ref<platform::SceneObject> _txtReward;
@@ -59,4 +64,9 @@ private:
     platform::Ref<platform::Button> _btnBack;
     bool _isStartFromVivoCenter = false;
     platform::RoutineHandle _waitingToShow;
+    // The gift's figure takes its preview pose a moment after the panel opens.
+    platform::RoutineHandle _preview;
+    // The gift's preview, drawn there while the panel shows.
+    platform::Ref<platform::RawImage> _rawImage;
+    bool _rendering = false;
 };

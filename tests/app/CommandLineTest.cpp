@@ -30,6 +30,8 @@ TEST(CommandLine, RaceOptions) {
     EXPECT_FALSE(line.play.keepProgress);
     EXPECT_EQ(ParseCommandLine({"play", "--mode", "eagle"}).play.mode, PlayOptions::Mode::Eagle);
     EXPECT_TRUE(ParseCommandLine({"play", "--stage", "3", "--keep-progress"}).play.keepProgress);
+    EXPECT_FALSE(line.play.prizeEdition);
+    EXPECT_TRUE(ParseCommandLine({"play", "--prize-edition", "--input", "taps.json"}).play.prizeEdition);
     // Given with '=', a value may start like an option.
     EXPECT_EQ(ParseCommandLine({"play", "--data-dir=--odd"}).play.dataDir, "--odd");
 }
@@ -117,6 +119,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
         {{"play", "--input", "/"}, "--input takes a file, and / is a folder"},
         {{"play", "--input", ""}, "--input takes a file"},
         {{"play", "--trace=1"}, "takes no value"},
+        {{"play", "--prize-edition=1"}, "takes no value"},
     };
     for (const auto& c : cases) {
         try {

@@ -12,6 +12,8 @@
 
 #include "app/CommandLine.h"
 #include "app/RaceSession.h"
+#include "platform/android/JavaBridge.h"
+#include "platform/android/SimulatedChannelLayer.h"
 #include "platform/loop/Host.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/support/BootedRun.h"
@@ -54,6 +56,12 @@ TEST(LongRun, FiftyRacesLeaveNoRoutinesBehindAndTheMemoryFlat) {
     host.AddFrameEndHook([&] {
         if (session.RacesRun() == seen) return;
         seen = session.RacesRun();
+        // The simulated channel layer keeps the calls made of it (up to ten thousand) for tests to read: that history
+        // is the stand-in's, not the game's, and a chaos race reached through the random match's adverts adds some
+        // fifty calls to it, so it is emptied before each sample.
+        if (auto* layer = dynamic_cast<platform::SimulatedChannelLayer*>(platform::JavaBridge::Current())) {
+            layer->ClearCalls();
+        }
         const Sample now{host.Scenes().Routines().RunningCount(), ResidentBytes()};
         if (seen == 1) after1 = now;
         if (seen == 10) after10 = now;

@@ -241,6 +241,7 @@ std::array<int32_t, 4> GameController::GetNativeAdPosAndSize() const {
 void GameController::OnCreate() {
     Zq::TjManager::Instance().TJCustomEvent("app_home_show");
     _instance = this;
+    if (_prizeEditionOverride) _isVessaVersion = true;
     FeatureGame::Register(*this);
     CrossPromotionGame::Register(*this);
     // A rewarded button's "not ready" reaches the player as the game's own toast.

@@ -158,6 +158,9 @@ public:
 
     // What the channel features ask of the game.
     bool IsVessaVersion() const override { return _isVessaVersion; }
+    // The prize edition asked for from outside the scene (skydash play --prize-edition): the game controllers made
+    // from now on have the designer flag IsVessaVersion set, whatever the scene says.
+    static void SetPrizeEditionOverride(bool on) { _prizeEditionOverride = on; }
     bool IsVivoVersion() const override { return _isVivoVersion; }
     void LeaveDailyView() override;
     void PlayChaosMode(bool playerIsEagle) override {
@@ -218,6 +221,7 @@ private:
     platform::Routine DebugHideAndShow(platform::Ref<platform::SceneObject> object);
 
     inline static platform::Ref<GameController> _instance;
+    inline static bool _prizeEditionOverride = false;
 
     // Editor values.
     bool _isVessaVersion = false;    ///< the lucky-draw panel and its notices are on

@@ -15,7 +15,6 @@
 class PopupSkinPreview {
 public:
     static constexpr double kDelay = 0.15;
-    static constexpr const char* PreviewTrail = "PreviewTrail";
 
     // Starts the figure of the item on the popup's behaviour; a null item does nothing.
     void Start(platform::Behaviour& popup, std::shared_ptr<Orvane::Vorp::Shop::ShopItem> item);
@@ -24,7 +23,6 @@ public:
 private:
     static platform::Routine Play(platform::Ref<platform::Animator>* target,
                                   std::shared_ptr<Orvane::Vorp::Shop::ShopItem> item);
-    static void ShowTempParts(platform::Animator& animator, bool shown);
 
     platform::Ref<platform::Animator> _animator;
     platform::Ref<platform::Behaviour> _owner;

@@ -10,6 +10,7 @@
 #include "core/extensions/ZorbelRectTrasformExtensions.h"
 #include "core/sequence/Sequence.h"
 #include "game/screens/shop/CategoryScrollViewManager.h"
+#include "game/screens/shop/ItemPreviewPose.h"
 #include "game/screens/shop/ShopPageOrganizer.h"
 #include "game/screens/shop/ShopPreviewManager.h"
 #include "marketing/CommonEvents.h"
@@ -24,6 +25,7 @@
 
 SKYDASH_REGISTER_COMPONENT(SubShopController);
 
+using Orvane::Vorp::Shop::ItemPreviewPose;
 using Orvane::Vorp::Shop::ShopCategory;
 using Orvane::Vorp::Shop::ShopItem;
 using Orvane::Vorp::Shop::ShopItemStatus;
@@ -378,6 +380,52 @@ bool SubShopController::PreviewAndSelect(const std::string& id) {
     item->Preview();
     item->Select();
     return true;
+}
+
+static_assert(static_cast<int>(FeatureItemStatus::Locked) == static_cast<int>(ShopItemStatus::Locked) &&
+                  static_cast<int>(FeatureItemStatus::Unlocked) == static_cast<int>(ShopItemStatus::Unlocked) &&
+                  static_cast<int>(FeatureItemStatus::Selected) == static_cast<int>(ShopItemStatus::Selected) &&
+                  static_cast<int>(FeatureItemStatus::Preview) == static_cast<int>(ShopItemStatus::Preview),
+              "the features name the shop's states by the shop's numbers");
+
+bool SubShopController::Unlock(const std::string& id, bool displayNotificationUI) {
+    const ItemPtr item = ShopController::GetItem(id);
+    return item && item->Unlock(displayNotificationUI);
+}
+
+bool SubShopController::Select(const std::string& id) {
+    const ItemPtr item = ShopController::GetItem(id);
+    return item && item->Select();
+}
+
+bool SubShopController::LimitBoxSelcet(const std::string& id) {
+    const ItemPtr item = ShopController::GetItem(id);
+    if (!item) return false;
+    item->LimitBoxSelcet();
+    return true;
+}
+
+void SubShopController::StartRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) {
+    ShopController::StartRendering(ShopController::GetItem(id), static_cast<ShopItemStatus>(status), nullptr, &image,
+                                   false, nullptr, nullptr, nullptr, false);
+}
+
+void SubShopController::StopRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) {
+    ShopController::StopRendering(ShopController::GetItem(id), static_cast<ShopItemStatus>(status), &image);
+}
+
+void SubShopController::SetPreviewPose(const std::string& id, bool previewing) {
+    if (!previewing) {
+        const auto posed = _posedFigures.find(id);
+        if (posed == _posedFigures.end()) return;
+        platform::Animator* animator = posed->second.Get();
+        _posedFigures.erase(posed);
+        if (animator) ItemPreviewPose::Leave(*animator);
+        return;
+    }
+    const ItemPtr item = ShopController::GetItem(id);
+    if (!item || _posedFigures.contains(id)) return;
+    if (platform::Animator* animator = ItemPreviewPose::Enter(*item)) _posedFigures.emplace(id, animator);
 }
 
 int SubShopController::CountUnlockedCoinItems(const std::string& category) {

@@ -16,6 +16,7 @@
 #include "game/race/track/TrackShop.h"
 #include "game/screens/shop/ShopController.h"
 #include "game/screens/shop/SubShopItem.h"
+#include "platform/anim/Animator.h"
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineHandle.h"
 #include "platform/scene/Ref.h"
@@ -110,6 +111,12 @@ public:
     using ShopController::IsItemUnlockedByData;
     bool IsItemUnlockedByData(const std::string& id) override;
     bool PreviewAndSelect(const std::string& id) override;
+    bool Unlock(const std::string& id, bool displayNotificationUI) override;
+    bool Select(const std::string& id) override;
+    bool LimitBoxSelcet(const std::string& id) override;
+    void StartRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) override;
+    void StopRendering(const std::string& id, FeatureItemStatus status, platform::RawImage& image) override;
+    void SetPreviewPose(const std::string& id, bool previewing) override;
 
 protected:
     void OnCreate() override;
@@ -122,4 +129,7 @@ private:
     static void Toast(const std::string& text);
     platform::Routine ScrollRoutine(platform::Ref<platform::ScrollRect> scroll,
                                     platform::Ref<platform::RectTransform> cell);
+
+    // The figures the features have put in the preview pose, by item id, to be put back.
+    std::map<std::string, platform::Ref<platform::Animator>, std::less<>> _posedFigures;
 };

@@ -172,6 +172,33 @@ public:
         }
         return false;
     }
+    bool Unlock(const std::string& id, bool /*displayNotificationUI*/) override {
+        if (unlockFails) return false;
+        for (auto& item : items) {
+            if (item.id != id) continue;
+            item.unlocked = true;
+            return true;
+        }
+        return false;
+    }
+    bool Select(const std::string& id) override {
+        if (!GetItem(id)) return false;
+        selected.push_back(id);
+        return true;
+    }
+    bool LimitBoxSelcet(const std::string& id) override { return Unlock(id, true) && Select(id); }
+    // The raw images each item is drawn into now.
+    void StartRendering(const std::string& id, FeatureItemStatus, platform::RawImage& image) override {
+        if (GetItem(id)) rendering[id].push_back(&image);
+    }
+    void StopRendering(const std::string& id, FeatureItemStatus, platform::RawImage& image) override {
+        std::erase(rendering[id], &image);
+    }
+    std::map<std::string, std::vector<const platform::RawImage*>> rendering;
+    void SetPreviewPose(const std::string& id, bool previewing) override {
+        if (GetItem(id)) posed[id] = previewing;
+    }
+    std::map<std::string, bool> posed;
     std::vector<std::string> selected;
     int CountUnlockedCoinItems(const std::string& category) override {
         int count = 0;

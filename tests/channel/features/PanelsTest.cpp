@@ -14,6 +14,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/channel/features/FeatureSupport.h"
@@ -432,6 +433,7 @@ protected:
         platform::SceneObject& tips = object.CreateChild("Content").CreateChild("TipsBg");
         tips.CreateChild("TipsOpen");
         tips.CreateChild("TipsReward");
+        object.FindChild("Content")->CreateChild("RawImage").AddComponent<platform::RawImage>();
         for (const char* name : {"BtnOpenCenter", "BtnReward", "BackButton"}) {
             object.CreateChild(name).AddComponent<platform::Button>();
         }
@@ -480,11 +482,21 @@ TEST_F(VivoCenterTest, TheOpenButtonAsksTheCentreAndAShowWaitingForTheGiftGivesU
     panel.Show();
     host().StepFrames(1);
     ASSERT_TRUE(panel.IsVisible());
+    const platform::RawImage* preview =
+        panel.Object().FindChild("Content/RawImage")->GetComponent<platform::RawImage>();
+    EXPECT_EQ(shop->rendering[VivoCenterPanelController::RewardItemId],
+              (std::vector<const platform::RawImage*>{preview}))
+        << "the gift is drawn into the panel's preview";
+    EXPECT_FALSE(shop->posed[VivoCenterPanelController::RewardItemId]);
+    host().StepSeconds(0.2);
+    EXPECT_TRUE(shop->posed[VivoCenterPanelController::RewardItemId]) << "its figure in the preview pose shortly after";
     platform::EventSystem::Click(*panel.Object().FindChild("BtnOpenCenter"));
     EXPECT_EQ(CallCount("OpenVivoGameCenter"), 1u);
     EXPECT_TRUE(panel.IsVisible()) << "the panel stays open";
     platform::EventSystem::Click(*panel.Object().FindChild("BackButton"));
     EXPECT_FALSE(panel.IsVisible());
+    EXPECT_TRUE(shop->rendering[VivoCenterPanelController::RewardItemId].empty()) << "and no longer once it closes";
+    EXPECT_FALSE(shop->posed[VivoCenterPanelController::RewardItemId]);
 }
 
 TEST_F(VivoCenterTest, TheAndroidSideBringingTheGameFromTheCentreSwitchesToTheRewardAndOpens) {

@@ -29,9 +29,10 @@ P& MakePanel(GameWorld& world, const std::string& name, bool popup = true) {
     return panel;
 }
 
-// The menu with its mini-video advert asked for (stage index 3, its delay over).
+// The menu with its mini-video advert asked for (stage index 3, its delay over), before the limited box that the
+// menu opens over itself half a second after it shows.
 struct Menu : GameWorld {
-    Menu() : GameWorld(3) { host().StepSeconds(0.5); }
+    Menu() : GameWorld(3) { host().StepSeconds(0.4); }
     bool MiniVideo() { return UiController::HasShowMiniVideo && Shown("UI/Menu/MiniVideo"); }
 };
 

@@ -15,9 +15,10 @@ using screenstest::GameWorld;
 
 namespace {
 
-// The menu with its mini-video advert asked for (stage index 3, its delay over).
+// The menu with its mini-video advert asked for (stage index 3, its delay over), before the limited box that the
+// menu opens over itself half a second after it shows.
 struct Menu : GameWorld {
-    Menu() : GameWorld(3) { host().StepSeconds(0.5); }
+    Menu() : GameWorld(3) { host().StepSeconds(0.4); }
     bool MiniVideo() { return UiController::HasShowMiniVideo && Shown("UI/Menu/MiniVideo"); }
 };
 
