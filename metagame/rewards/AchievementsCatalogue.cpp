@@ -104,16 +104,18 @@ void AchievementsCatalogue::LoadPerKey(bool isAdmin) {
             continue;
         }
         if (!entry->IsValid()) IsOutDated = true;
-        if (!FirstObject(*entry)) {
+        const JSONObjectPtr object = FirstObject(*entry);
+        if (!object) {
             ZorbelLog::Log(LogSource::Achievements,
                            "Achievement " + key + " is skipped: its cache entry is not an object");
             IsOutDated = true;
             continue;
         }
-        if (AchievementPtr achievement = entry->Extract<Achievement>(key)) {
-            Achievements.insert_or_assign(key, achievement);
-            IsEmpty = false;
-        }
+        // An entry stored in this run as plain JSON holds no record to hand back: one is read from it.
+        AchievementPtr achievement = entry->Extract<Achievement>(key);
+        if (!achievement) achievement = std::make_shared<Achievement>(object, key, true);
+        Achievements.insert_or_assign(key, achievement);
+        IsEmpty = false;
     }
 }
 
