@@ -35,8 +35,11 @@ void CustomAchievementSetterComponent::Init(
 }
 
 std::optional<int32_t> CustomAchievementSetterComponent::ParseValue(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    // from_chars takes a minus but no plus; a plus is read here, and never before another sign.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '-') return std::nullopt;
+    }
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
