@@ -11,16 +11,19 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "bench/support/Timing.h"
 #include "core/data/DataCache.h"
+#include "core/engine/MainThreadExecutor.h"
 #include "core/web/StreamingAssets.h"
 #include "metagame/rewards/AchievementsCatalogue.h"
 #include "metagame/rewards/AchievementsController.h"
 #include "metagame/shop/ShopCatalogueService.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/net/ScriptedHttpClient.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -54,41 +57,51 @@ std::string FileText() {
     return text + "}]";
 }
 
-template <class T>
-T Settled(const platform::Promise<T>& promise) {
-    std::optional<T> value;
-    promise.Then([&value](const T& result) { value = result; });
-    if (!value) throw std::runtime_error("the call did not settle at once");
-    return *value;
-}
-
-// A store with every achievement cached under its own key, and the read-only folder holding the file.
+// A run whose store holds every achievement under its own key, and whose read-only folder holds the file. The file
+// is read by a routine of the next frame, so a call settles within a frame or two (the baseline pays the same).
 class Run {
 public:
     Run() {
+        std::filesystem::create_directories(folder / "data");
         std::filesystem::create_directories(folder / "assets");
         std::ofstream(folder / "assets" / AchievementsCatalogue::FILE_PATH) << FileText();
+        platform::RuntimeSettings settings;
+        settings.dataDir = folder / "data";
+        settings.seed = 1;
+        settings.timeZone = "UTC";
+        settings.logToFile = false;
+        settings.http = std::make_shared<platform::ScriptedHttpClient>();
+        runtime = std::make_unique<platform::Runtime>(std::move(settings));
+        Orvane::Tools::Engine::MainThreadExecutor::initEngineThread();
         StreamingAssets::SetStreamingAssetsPath((folder / "assets").string());
-        platform::KeyValueStore::SetCurrent(store.get());
         AchievementsCatalogue::Instance = nullptr;
         Settled(AchievementsController::Init());
     }
     ~Run() {
         AchievementsCatalogue::Instance = nullptr;
-        DataCache::ClearLists();
         Orvane::Services::MetaGame::Shop::ShopCatalogueService::Register(nullptr);
-        platform::KeyValueStore::SetCurrent(nullptr);
+        runtime.reset();
         StreamingAssets::SetStreamingAssetsPath(std::nullopt);
     }
 
+    template <class T>
+    T Settled(const platform::Promise<T>& promise) {
+        std::optional<T> value;
+        promise.Then([&value](const T& result) { value = result; });
+        for (int frame = 0; !value && frame < 10; ++frame) runtime->GetHost().RunFrame();
+        if (!value) throw std::runtime_error("the call did not settle");
+        return *value;
+    }
+
     platform::testing::TemporaryFolder folder;
-    std::unique_ptr<platform::KeyValueStore> store = std::make_unique<platform::KeyValueStore>(folder / "store.db");
+    std::unique_ptr<platform::Runtime> runtime;
 };
 
 void BM_StartUpGet(benchmark::State& state) {
     Run run;
     const double file = bench::SecondsPerRun(
-        [] { benchmark::DoNotOptimize(Settled(StreamingAssets::GetObject(AchievementsCatalogue::FILE_PATH))); }, 5);
+        [&] { benchmark::DoNotOptimize(run.Settled(StreamingAssets::GetObject(AchievementsCatalogue::FILE_PATH))); },
+        5);
     double ours = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -97,7 +110,7 @@ void BM_StartUpGet(benchmark::State& state) {
         AchievementsCatalogue::Instance = nullptr;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        AchievementsCataloguePtr catalogue = Settled(AchievementsCatalogue::Get(false, false, true));
+        AchievementsCataloguePtr catalogue = run.Settled(AchievementsCatalogue::Get(false, false, true));
         ours += bench::SecondsSince(start);
         if (catalogue->Achievements.size() != kAchievements) state.SkipWithError("the catalogue is incomplete");
     }
@@ -109,15 +122,21 @@ void BM_SetUserValue(benchmark::State& state) {
     Run run;
     const std::string key = "achievement_500";
     auto achievement = AchievementsCatalogue::Instance->Achievements.at(key);
+    // The same record with its value changed each time, as SetUserValue stores it (an unchanged record costs the
+    // store far less to commit).
+    int32_t stored = 0;
     const double cacheOne = bench::SecondsPerRun(
-        [&] { DataCache::CacheOne<Achievement>(std::string(AchievementsCatalogue::CACHE_KEY) + "_" + key, achievement); },
-        200);
+        [&] {
+            achievement->UserValue = stored = stored == 1 ? 2 : 1;
+            DataCache::CacheOne<Achievement>(std::string(AchievementsCatalogue::CACHE_KEY) + "_" + key, achievement);
+        },
+        500);
     int32_t value = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         // Below the first threshold: no prize look-up, one save.
         value = value == 1 ? 2 : 1;
-        benchmark::DoNotOptimize(Settled(AchievementsController::SetUserValue(key, value)));
+        benchmark::DoNotOptimize(run.Settled(AchievementsController::SetUserValue(key, value)));
     }
     const double ours = bench::SecondsSince(start) / static_cast<double>(state.iterations());
     state.counters["vs_cacheone"] = ours / cacheOne;
