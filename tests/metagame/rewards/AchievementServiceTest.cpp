@@ -7,7 +7,9 @@
 #include <string>
 
 #include "backend/Account.h"
+#include "backend/ServiceStartUp.h"
 #include "metagame/rewards/AchievementsAdmin.h"
+#include "metagame/rewards/AchievementsSDK.h"
 #include "tests/metagame/rewards/AchievementSupport.h"
 
 namespace {
@@ -132,6 +134,20 @@ TEST_F(Service, AMultipleClaimGoesOnPastAnAchievementThatCrossesNothing) {
     EXPECT_EQ(AchievementsController::ToJSONText({{"b", 2}, {"a", -1}}), R"({"b":2,"a":-1})");
 }
 
+TEST_F(Service, TheStartUpChainLoadsTheAchievementsAndTheShopFindsTheThresholdsOfAProduct) {
+    using Orvane::Services::Backend::ServiceStartUp;
+    ASSERT_TRUE(ServiceStartUp::IsRegistered(ServiceStartUp::kAchievements));
+    EXPECT_TRUE(Value(ServiceStartUp::Run(ServiceStartUp::kAchievements, nullptr).Then([] { return true; })));
+    ASSERT_NE(AchievementsCatalogue::Instance, nullptr);
+    EXPECT_EQ(AchievementsCatalogue::Instance->Achievements.size(), 4u);
+
+    auto magnet = Product("boosts", "magnet");
+    magnet->AchievementIds = {"combo", "jumps"};
+    auto thresholds = Value(magnet->GetAchievementThresholds(false));
+    ASSERT_EQ(thresholds.size(), 3u) << "both of combo's, then jumps'";
+    EXPECT_EQ(thresholds[2], Get("jumps")->Thresholds[0]);
+}
+
 class Replies : public Service {
 protected:
     Replies() { DataLoader::SetPlayerRoutesOpenForTests(true); }
@@ -177,6 +193,24 @@ TEST_F(Replies, AClaimTheDeviceTookBackIsNotSent) {
     Value(AchievementsController::SetUserValueAndClaim("jumps", 5, false));
     ASSERT_TRUE(SettleUntil([&] { return ShopRequestsTo(AchievementsController::SEND_CLAIM_ROUTE) == 1; }));
     EXPECT_EQ(SentTo(AchievementsController::SEND_CLAIM_ROUTE).Field("value"), "5");
+}
+
+TEST_F(Replies, TheBackOfficeUpdateIsPostedAndTheCatalogueLoadedAgain) {
+    using Orvane::Services::MetaGame::Achievements::AchievementsAdmin;
+    using Orvane::Services::MetaGame::Achievements::AchievementsSDK;
+    auto player = Value(AchievementsSDK::Init(false));
+    EXPECT_NE(Error(AchievementsAdmin::Update(backendtest::Object(R"({"module":"achievements"})"))), "")
+        << "no member session";
+    OpenMember();
+    AnswerShop(AchievementsAdmin::UPDATE_ROUTE, R"({"status":1,"data":{}})");
+    AnswerShop(AchievementsCatalogue::ADMIN_ROUTE,
+               R"({"status":1,"data":{"achievements":{"office":{"name":"From the office"}}}})");
+    auto reloaded = Value(AchievementsAdmin::Update(backendtest::Object(R"({"module":"achievements","x":1})")));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(SentTo(AchievementsAdmin::UPDATE_ROUTE).Field("module"), "achievements");
+    EXPECT_TRUE(SettleUntil([&] { return AchievementsCatalogue::Instance->Achievements.contains("office"); }));
+    EXPECT_EQ(Value(AchievementsAdmin::GetAll(false)), AchievementsCatalogue::Instance);
+    EXPECT_NE(player, AchievementsCatalogue::Instance) << "forced again";
 }
 
 }  // namespace
