@@ -87,7 +87,8 @@ protected:
     }
 
     platform::testing::TemporaryFolder data;
-    const std::vector<std::string> shipped{"boards", "helmets", "trails", "stickers", "boosts", "product_packs"};
+    const std::vector<std::string> shipped{"boards", "helmets",       "trails", "stickers",
+                                           "boosts", "product_packs", "chests"};
 };
 
 TEST_F(ShopPagesScenario, APurchaseAndAnActivationOnThePagesAreThereInTheNextRun) {
