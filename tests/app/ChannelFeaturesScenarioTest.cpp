@@ -8,7 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,9 +111,16 @@ TEST_F(ChannelFeaturesRun, TheLimitedBoxLendsASuitForOneRaceAndTakesItBackAtItsE
                                            R"({"t": 12.5, "type": "tap", "x": 0.5, "y": 0.5})"),
                                     "--seconds", "90"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    const std::regex lent("limited box: lent skin (\\S+), trail (\\S+), tag (\\S+) for one race");
-    std::smatch suit;
-    ASSERT_TRUE(std::regex_search(run.out, suit, lent)) << run.out;
+    // "limited box: lent skin S, trail T, tag G for one race": the three ids, in that order.
+    const size_t lentAt = run.out.find("limited box: lent skin ");
+    ASSERT_NE(lentAt, std::string::npos) << run.out;
+    std::istringstream line(run.out.substr(lentAt, run.out.find('\n', lentAt) - lentAt));
+    std::string word, skin, trail, tag;
+    line >> word >> word >> word >> word >> skin >> word >> trail >> word >> tag;
+    ASSERT_TRUE(!skin.empty() && skin.back() == ',' && !trail.empty() && trail.back() == ',') << line.str();
+    skin.pop_back();
+    trail.pop_back();
+    const std::string suit[] = {"", skin, trail, tag};
     EXPECT_EQ(Count(run.out, "limited box: the loan is taken back"), 1u) << run.out;
     EXPECT_LT(run.out.find("limited box: lent"), run.out.find("race 1 starts")) << run.out;
     EXPECT_LT(run.out.find("end screen:"), run.out.find("limited box: the loan is taken back")) << run.out;

@@ -172,15 +172,7 @@ public:
         }
         return false;
     }
-    bool Unlock(const std::string& id, bool /*displayNotificationUI*/) override {
-        if (unlockFails) return false;
-        for (auto& item : items) {
-            if (item.id != id) continue;
-            item.unlocked = true;
-            return true;
-        }
-        return false;
-    }
+    bool Unlock(const std::string& id, bool /*displayNotificationUI*/) override { return UnlockItem(id); }
     bool Select(const std::string& id) override {
         if (!GetItem(id)) return false;
         selected.push_back(id);

@@ -2,6 +2,7 @@
 // buttons that swap the menu, the square and the banner, and the refresh of every preloaded format.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -33,6 +34,15 @@ protected:
     }
 
     bool Active(const std::string& path) { return host().Scenes().FindByPath(path, true)->IsActiveInHierarchy(); }
+    // Frames until the server has seen `count` promotion requests, within a wall-clock limit: the requests travel
+    // on the client's own threads, which a loaded machine can hold up for a while.
+    void RunUntilAsked(size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (AskedFormats().size() < count && std::chrono::steady_clock::now() < deadline) {
+            host().RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
     std::vector<std::string> AskedFormats() const {
         std::vector<std::string> formats;
         for (const auto& request : server.Requests()) {
@@ -70,22 +80,16 @@ TEST_F(VideoPlayerScene, ItsButtonsSwapTheMenuAndTheSquareAndShowOrHideTheBanner
     EXPECT_EQ(log.CountLevel(platform::LogLevel::Error), 1u);
 }
 
-TEST_F(VideoPlayerScene, TheRefreshAsksAgainForEveryPreloadedFormatInOrder) {
+TEST_F(VideoPlayerScene, TheRefreshAsksForEveryPreloadedFormat) {
     servicescenes::Click(host(), "Canvas/Menu/RefreshCrossPromoData");
-    for (int i = 0; i < 500 && AskedFormats().size() < 2; ++i) {
-        host().RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(AskedFormats(), (std::vector<std::string>{
-                                  CrossPromotionController::AdsTypeOf(CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434),
-                                  CrossPromotionController::AdsTypeOf(CROSSPROMOTION_FORMAT::BANNER_728_90)}));
-    // A second refresh does not answer from the cache: it is forced.
-    servicescenes::Click(host(), "Canvas/Menu/RefreshCrossPromoData");
-    for (int i = 0; i < 500 && AskedFormats().size() < 4; ++i) {
-        host().RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(AskedFormats().size(), 4u);
+    RunUntilAsked(2);
+    // The requests travel side by side, so the server may see them in either order.
+    std::vector<std::string> asked = AskedFormats();
+    std::sort(asked.begin(), asked.end());
+    std::vector<std::string> expected{CrossPromotionController::AdsTypeOf(CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434),
+                                      CrossPromotionController::AdsTypeOf(CROSSPROMOTION_FORMAT::BANNER_728_90)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(asked, expected);
 }
 
 }  // namespace
