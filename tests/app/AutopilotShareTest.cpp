@@ -3,7 +3,8 @@
 //
 // The stages held here are those a player can win. On the others (5, 8, 9 and 11) the first chaser, started on the
 // first two pieces, finishes ahead even of a runner held at the speed cap from the first frame to the line, which no
-// steering reaches: a bot ahead slows down only in proportion to its lead, and the cap is the same for every runner.
+// steering reaches: a bot ahead of the player slows down by an amount set by its lead alone, and the cap is the same
+// for every runner.
 #include <gtest/gtest.h>
 
 #include <atomic>
