@@ -88,3 +88,20 @@ TEST(AutopilotShare, WinsAFairShareOfTheStagesAPlayerCanWin) {
         EXPECT_GE(wins, stage.wins) << "stage " << stage.stage << ", places" << places;
     }
 }
+
+// From a fresh data folder, races in a row walk the stages: every race after the first starts on a track built a
+// frame before it, and the autopilot still wins its way from the tutorial through stage 4.
+TEST(AutopilotShare, RacesInARowWalkFromTheTutorialPastTheThirdStage) {
+    for (int seed : {1, 2}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TemporaryFolder data;
+        const ProgramResult run = RunProgram(SkydashBinary(), {"play", "--data-dir", data.Path().string(), "--races",
+                                                               "6", "--seed", std::to_string(seed)});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const size_t summary = run.out.find("summary: ");
+        ASSERT_NE(summary, std::string::npos) << run.out;
+        const std::string line = run.out.substr(summary, run.out.find('\n', summary) - summary);
+        EXPECT_NE(line.find("wins 5,"), std::string::npos) << line;
+        EXPECT_NE(line.find(", stage 5,"), std::string::npos) << line;
+    }
+}

@@ -208,6 +208,8 @@ void PlayerBehaviour::Init(const glm::vec3& initPosition, bool /*chaseMode*/) {
     _isDead = false;
     _initPos = initPosition;
     _currentState = PlayerState::STANBY;
+    // The last race's pads are forgotten; one touched from here to the start counts for this race.
+    _lastBoost.Reset();
     _initXMax = _xMax;
     float speed = _initSpeed;
     if (_isPlayer) {
@@ -228,6 +230,10 @@ void PlayerBehaviour::Init(const glm::vec3& initPosition, bool /*chaseMode*/) {
 }
 
 void PlayerBehaviour::Play() {
+    // A pad under the runner's spawn fires when the physics first sees the two together: just after the start when
+    // the track was built in the start's own frame, before it when it was built a frame earlier (every race after a
+    // run's first). Either way the runner leaves on that pad's boost.
+    const bool boostedAtTheStart = _currentState == PlayerState::STANBY && _lastBoost;
     _isDead = false;
     _winning = false;
     SetArrow(false);
@@ -247,9 +253,10 @@ void PlayerBehaviour::Play() {
         _currentSpeed = _initSpeed;
         _climbingSpeed = 6;
     }
+    if (boostedAtTheStart) _currentSpeed = std::min(_currentSpeed * _coefBoost, _maxSpeed);
     _canRotate = true;
     _lastPlatform.Reset();
-    _lastBoost.Reset();
+    if (!boostedAtTheStart) _lastBoost.Reset();
     _currentMousePosition = _mouseDownPosition;
     if (RunnerSkin* skin = Skin()) skin->ActivateTrailEffect();
 }

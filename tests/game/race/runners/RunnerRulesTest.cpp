@@ -255,4 +255,31 @@ TEST(RunnerRules, EachFixtureLeadsThroughItsStatesWithTheValuesTheRulesGive) {
     }
 }
 
+// A pad under the spawn may fire before the start (the track built a frame earlier) or just after it: the runner
+// leaves on its boost either way, and the last race's pad does not count for the next.
+TEST(RunnerRules, APadUnderTheSpawnBoostsTheStartWhetherItFiresBeforeOrAfterIt) {
+    for (const bool before : {false, true}) {
+        SCOPED_TRACE(before ? "fired before the start" : "fired after the start");
+        RaceWorld world;
+        world.Floor(-10, 110);
+        SceneObject& pad = Pad(world, 0);
+        PlayerBehaviour& runner = world.Runner("Runner", {0, 0.5f, 0});
+        runner.Init({0, 0.5f, 0}, true);
+        if (before) {
+            world.Steps(2);  // the physics sees the runner on the pad while it stands
+            ASSERT_FLOAT_EQ(runner.CurrentSpeed(), 4.8f) << "the pad did not fire before the start";
+        }
+        runner.Play();
+        world.driver->runners.push_back(&runner);
+        world.Steps(5);
+        EXPECT_FLOAT_EQ(runner.CurrentSpeed(), 4.8f);
+        EXPECT_EQ(RunnerField<Ref<SceneObject>>(runner, "_lastBoost").Get(), &pad) << "the same pad boosts once";
+        // The next race: set up again on the same pad, after the runner has left it.
+        runner.Init({0, 0.5f, 40}, true);
+        EXPECT_EQ(RunnerField<Ref<SceneObject>>(runner, "_lastBoost").Get(), nullptr);
+        runner.Play();
+        EXPECT_FLOAT_EQ(runner.CurrentSpeed(), 4) << "no boost carried over from the last race";
+    }
+}
+
 }  // namespace
