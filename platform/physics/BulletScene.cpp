@@ -10,6 +10,7 @@
 #pragma GCC diagnostic pop
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/physics/BulletMath.h"
@@ -614,7 +615,7 @@ struct LayerCount final : btDbvt::ICollide {
                 layers |= LayerMask::Of(solid->collider->Object().Layer());
             }
         }
-        for (size_t i = 0; i < leaves.size(); ++i) leaves[i] += (layers >> i) & 1u;
+        for (uint32_t bits = layers; bits != 0; bits &= bits - 1) ++leaves[static_cast<size_t>(std::countr_zero(bits))];
     }
     void Walk(const btDbvt& tree) {
         if (tree.m_root) btDbvt::enumLeaves(tree.m_root, *this);
