@@ -234,7 +234,17 @@ void Lifecycle::RunOnLive(bool startedOnly, unsigned char phase, F&& call) {
 
 void Lifecycle::NoteLiveChange(const Behaviour& behaviour) {
     ++_liveChanges;
-    if (behaviour._live && behaviour._listedIn != _callListsSerial) _callListsStale = true;
+    if (behaviour._listedIn != _callListsSerial) {
+        if (behaviour._live) _callListsStale = true;
+        return;
+    }
+    // Listed: one that blinks off and on costs nothing, while a screen that goes off as a whole soon leaves the
+    // lists, so that the frames do not step over it.
+    if (behaviour._live) {
+        if (_listedOff > 0) --_listedOff;
+    } else if (++_listedOff > kMostListedOff) {
+        _callListsStale = true;
+    }
 }
 
 void Lifecycle::MakeCallLists() {
@@ -242,6 +252,7 @@ void Lifecycle::MakeCallLists() {
                                          Behaviour::kUnusedAfterFrame};
     static std::atomic<uint64_t> serials{0};
     _callListsSerial = serials.fetch_add(1, std::memory_order_relaxed) + 1;
+    _listedOff = 0;
     for (std::vector<Entry>& list : _callLists) list.clear();
     for (const Entry& entry : _entries) {
         Behaviour* behaviour = entry.behaviour.Get();

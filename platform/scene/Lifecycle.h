@@ -92,8 +92,8 @@ private:
     template <class F>
     void RunPhase(size_t list, unsigned char phase, F&& call);
     void MakeCallLists();
-    // A behaviour that goes off stays in the call lists (a pass skips what is not live); one that goes live needs
-    // them made again only if they were made while it was off.
+    // A behaviour that goes off stays in the call lists (a pass skips what is not live) while few of them are off;
+    // one that goes live needs them made again only if they were made while it was off.
     void NoteLiveChange(const Behaviour& behaviour);
     static void Report(const Ref<Behaviour>& behaviour, std::string_view what);
     static bool CanCreate(const Behaviour& behaviour);
@@ -127,7 +127,9 @@ private:
     std::array<std::vector<Entry>, 3> _callLists;
     bool _callListsStale = true;
     uint64_t _callListsSerial = 0;  // unique in the process, new each time the lists are made
-    uint64_t _liveChanges = 0;      // behaviours that went live or stopped, counted
+    size_t _listedOff = 0;          // behaviours in the lists that are off now
+    static constexpr size_t kMostListedOff = 16;
+    uint64_t _liveChanges = 0;  // behaviours that went live or stopped, counted
     int _busy = 0;
     std::vector<DestroyRequest> _destroyQueue;
 };
