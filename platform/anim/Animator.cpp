@@ -87,6 +87,9 @@ const AnimatorController* Animator::Graph() {
 }
 
 void Animator::Reset() {
+    // A new controller may sit where the old one was freed: what was resolved from that one goes with it.
+    _playingClips.clear();
+    _playingController = nullptr;
     _layers.clear();
     _values.clear();
     if (!_graph) return;
@@ -367,9 +370,27 @@ void Animator::Update(double deltaTime) {
     }
 }
 
+const AnimationClipPtr& Animator::PlayingClip(size_t layer, int state) const {
+    const uint64_t version = _controller->ClipsVersion();
+    if (_playingController != _controller.get() || _playingGraph != _graph.get() || _playingVersion != version ||
+        _playingClips.size() != _graph->Layers().size()) {
+        _playingClips.clear();
+        for (size_t i = 0; i < _graph->Layers().size(); ++i) {
+            std::vector<AnimationClipPtr>& clips = _playingClips.emplace_back();
+            for (size_t j = 0; j < _graph->Layers()[i].states.size(); ++j) {
+                clips.push_back(ClipOf(static_cast<int>(i), static_cast<int>(j)));
+            }
+        }
+        _playingController = _controller.get();
+        _playingGraph = _graph.get();
+        _playingVersion = version;
+    }
+    return _playingClips[layer][static_cast<size_t>(state)];
+}
+
 void Animator::Advance(size_t layer, Playback& playback, double deltaTime, std::vector<PendingEvent>& events) const {
     const AnimatorState& state = _graph->Layers()[layer].states[static_cast<size_t>(playback.state)];
-    AnimationClipPtr clip = ClipOf(static_cast<int>(layer), playback.state);
+    const AnimationClipPtr& clip = PlayingClip(layer, playback.state);
     double length = clip ? clip->Length() : 1.0;
     double rate = std::max(0.0f, _speed) * std::max(0.0f, state.speed);
     double before = playback.time;

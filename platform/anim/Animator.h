@@ -146,6 +146,9 @@ private:
     void PlayState(int stateId, std::string_view stateName, int layer, float normalizedTime);
     Layer* FindLayer(int layer);
     AnimationClipPtr ClipOf(int layer, int state) const;
+    // ClipOf as kept since the controller's clips last changed: a frame steps every runner's animator, and resolving
+    // each state's clip through the overrides again was most of the step.
+    const AnimationClipPtr& PlayingClip(size_t layer, int state) const;
     double LengthOf(int layer, int state) const;
     AnimatorStateInfo InfoOf(int layer, const Playback& playback) const;
     void StepLayer(size_t layer, double deltaTime);
@@ -161,6 +164,11 @@ private:
     float _speed = 1;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     bool _keepStateOnDisable = false;
+    // PlayingClip's answers, per layer and state, and what they were resolved from.
+    mutable std::vector<std::vector<AnimationClipPtr>> _playingClips;
+    mutable const RuntimeAnimatorController* _playingController = nullptr;
+    mutable const AnimatorController* _playingGraph = nullptr;
+    mutable uint64_t _playingVersion = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/anim/AnimatorOverrideController.h"
 
+#include <algorithm>
+
 #include "platform/anim/AnimatorController.h"
 
 namespace platform {
@@ -11,6 +13,7 @@ AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<const Run
 void AnimatorOverrideController::SetRuntimeController(std::shared_ptr<const RuntimeAnimatorController> controller) {
     _controller = std::move(controller);
     _overrides.clear();
+    _clipsVersion = NextClipsVersion();
     if (const AnimatorController* graph = Graph())
         for (const AnimationClipPtr& clip : graph->Clips()) _overrides.emplace_back(clip, nullptr);
 }
@@ -23,6 +26,7 @@ void AnimatorOverrideController::ApplyOverrides(const std::vector<AnimationClipP
     for (const AnimationClipPair& pair : overrides)
         for (AnimationClipPair& own : _overrides)
             if (own.first == pair.first) own.second = pair.second;
+    _clipsVersion = NextClipsVersion();
 }
 
 AnimationClipPtr AnimatorOverrideController::GetOverride(std::string_view originalName) const {
@@ -35,6 +39,7 @@ void AnimatorOverrideController::SetOverride(std::string_view originalName, Anim
     for (AnimationClipPair& own : _overrides) {
         if (own.first->Name() != originalName) continue;
         own.second = std::move(clip);
+        _clipsVersion = NextClipsVersion();
         return;
     }
 }
@@ -51,6 +56,10 @@ AnimationClipPtr AnimatorOverrideController::ResolveClip(const AnimationClipPtr&
     for (const AnimationClipPair& own : _overrides)
         if (own.first == original && own.second) return own.second;
     return _controller ? _controller->ResolveClip(original) : original;
+}
+
+uint64_t AnimatorOverrideController::ClipsVersion() const {
+    return std::max(_clipsVersion, _controller ? _controller->ClipsVersion() : 0);
 }
 
 }  // namespace platform

@@ -40,10 +40,12 @@ public:
     const AnimatorController* Graph() const override;
     std::shared_ptr<const AnimatorController> SharedGraph() const override;
     AnimationClipPtr ResolveClip(const AnimationClipPtr& original) const override;
+    uint64_t ClipsVersion() const override;
 
 private:
     std::shared_ptr<const RuntimeAnimatorController> _controller;
     std::vector<AnimationClipPair> _overrides;
+    uint64_t _clipsVersion = NextClipsVersion();
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // What an animator runs: a controller with its state machine (AnimatorController), or an override controller that
 // runs another's state machine with some of its clips replaced (AnimatorOverrideController).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,13 @@ public:
     virtual AnimationClipPtr ResolveClip(const AnimationClipPtr& original) const = 0;
     // The state machine's clips as they play (overrides applied), in its order.
     std::vector<AnimationClipPtr> AnimationClips() const;
+    // Moves whenever ResolveClip may answer otherwise (an override set, anywhere down the chain of controllers), so
+    // an animator can keep the clips it resolved; no two states of the overrides share a number.
+    virtual uint64_t ClipsVersion() const { return 0; }
 
 protected:
+    static uint64_t NextClipsVersion();
+
     RuntimeAnimatorController() = default;
     RuntimeAnimatorController(const RuntimeAnimatorController&) = default;
     RuntimeAnimatorController& operator=(const RuntimeAnimatorController&) = default;

@@ -10,6 +10,7 @@
 #pragma GCC diagnostic pop
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/physics/BulletMath.h"
@@ -148,7 +149,7 @@ BulletScene::~BulletScene() {
     }
     for (auto& record : _colliders) {
         if (record->object) _world->removeCollisionObject(record->object.get());
-        ++_proxyEpoch;
+        NoteNewProxies();
         record->collider->_record = nullptr;
         record->collider->_scene = nullptr;
     }
@@ -178,7 +179,7 @@ void BulletScene::Unregister(Collider& collider) {
         _dirty = true;
     } else if (record->object) {
         _world->removeCollisionObject(record->object.get());
-        ++_proxyEpoch;
+        NoteNewProxies();
         if (record->owner) EraseValue(record->owner->triggers, record);
     }
     collider._record = nullptr;
@@ -286,7 +287,7 @@ void BulletScene::Flush() {
 void BulletScene::Teardown(ColliderRecord& record) {
     if (record.object) {
         _world->removeCollisionObject(record.object.get());
-        ++_proxyEpoch;
+        NoteNewProxies();
         if (record.owner) EraseValue(record.owner->triggers, &record);
         record.object.reset();
     } else if (record.built && record.owner) {
@@ -329,7 +330,7 @@ void BulletScene::Build(ColliderRecord& record) {
         record.worldVersion = object.GetTransform().WorldVersion();
         record.pose = placement.pose;
         _world->addCollisionObject(record.object.get());
-        ++_proxyEpoch;
+        NoteNewProxies();
         if (record.owner) record.owner->triggers.push_back(&record);
     }
     record.built = true;
@@ -338,7 +339,7 @@ void BulletScene::Build(ColliderRecord& record) {
 
 void BulletScene::TakeOut(BodyRecord& body) {
     if (body.inWorld) _world->removeRigidBody(body.body.get());
-    ++_proxyEpoch;
+    NoteNewProxies();
     body.inWorld = false;
     body.built = false;
 }
@@ -397,7 +398,7 @@ void BulletScene::BuildBody(BodyRecord& body) {
     ApplyParameters(body, _lastStep);
     bt.setUserPointer(&body.tag);
     _world->addRigidBody(&bt);
-    ++_proxyEpoch;
+    NoteNewProxies();
     body.inWorld = true;
     body.built = true;
     PlaceTriggers(body);
@@ -406,7 +407,7 @@ void BulletScene::BuildBody(BodyRecord& body) {
 void BulletScene::Refilter() {
     btCollisionObjectArray& objects = _world->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) _world->refreshBroadphaseProxy(objects[i]);
-    ++_proxyEpoch;
+    NoteNewProxies();
     _filteredVersion = _layers.Version();
 }
 
@@ -469,7 +470,7 @@ void BulletScene::SyncAll() {
         if (object.Layer() != record->layer) {
             record->layer = object.Layer();
             _world->refreshBroadphaseProxy(record->object.get());
-            ++_proxyEpoch;
+            NoteNewProxies();
         }
     }
     for (auto& body : _bodies) {
@@ -595,31 +596,62 @@ void BulletScene::Step(double seconds) {
     }
 }
 
+namespace {
+
+// Counts, per layer, the leaves of a broadphase tree with a collider on it.
+struct LayerCount final : btDbvt::ICollide {
+    std::array<uint32_t, 32> leaves{};
+    void Process(const btDbvtNode* leaf) override {
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+        if (!tag) return;
+        // The ray caster tests each collider by its object's layer as it is now, so that is what counts here.
+        uint32_t layers = 0;
+        if (tag->collider) {
+            layers = LayerMask::Of(tag->collider->collider->Object().Layer());
+        } else if (tag->body) {
+            for (const ColliderRecord* solid : tag->body->solids) {
+                layers |= LayerMask::Of(solid->collider->Object().Layer());
+            }
+        }
+        for (uint32_t bits = layers; bits != 0; bits &= bits - 1) ++leaves[static_cast<size_t>(std::countr_zero(bits))];
+    }
+    void Walk(const btDbvt& tree) {
+        if (tree.m_root) btDbvt::enumLeaves(tree.m_root, *this);
+    }
+};
+
+uint32_t Present(const std::array<uint32_t, 32>& leaves) {
+    uint32_t layers = 0;
+    for (size_t i = 0; i < leaves.size(); ++i) layers |= leaves[i] > 0 ? (1u << i) : 0u;
+    return layers;
+}
+
+}  // namespace
+
+void BulletScene::NoteNewProxies() {
+    ++_proxyEpoch;
+    ++_proxySetEpoch;
+}
+
 const std::array<uint32_t, 2>& BulletScene::TreeLayers() {
     const uint64_t renames = SceneObject::LayerChanges();
     if (_treeLayersEpoch == _proxyEpoch && _treeLayersRenames == renames) return _treeLayers;
-    struct Collect final : btDbvt::ICollide {
-        uint32_t layers = 0;
-        void Process(const btDbvtNode* leaf) override {
-            const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
-            if (!tag) return;
-            // The ray caster tests each collider by its object's layer as it is now, so that is what counts here.
-            if (tag->collider) {
-                layers |= LayerMask::Of(tag->collider->collider->Object().Layer());
-            } else if (tag->body) {
-                for (const ColliderRecord* solid : tag->body->solids) {
-                    layers |= LayerMask::Of(solid->collider->Object().Layer());
-                }
-            }
-        }
-    };
-    for (size_t i = 0; i < _treeLayers.size(); ++i) {
-        Collect collect;
-        if (_broadphase->m_sets[i].m_root) btDbvt::enumLeaves(_broadphase->m_sets[i].m_root, collect);
-        _treeLayers[i] = collect.layers;
+    // Every step moves proxies between the trees, but the leaves of both together change only when a proxy joins,
+    // leaves or changes its layers: the standing tree, by far the larger, is counted as the whole less the tree of
+    // moving proxies, which is walked each time.
+    if (_treeLayersSetEpoch != _proxySetEpoch || _treeLayersRenames != renames) {
+        LayerCount whole;
+        for (const btDbvt& tree : _broadphase->m_sets) whole.Walk(tree);
+        _leavesPerLayer = whole.leaves;
+        _treeLayersSetEpoch = _proxySetEpoch;
     }
+    LayerCount moving;
+    moving.Walk(_broadphase->m_sets[0]);
+    std::array<uint32_t, 32> standing{};
+    for (size_t i = 0; i < standing.size(); ++i) standing[i] = _leavesPerLayer[i] - moving.leaves[i];
+    _treeLayers = {Present(moving.leaves), Present(standing)};
     _treeLayersEpoch = _proxyEpoch;
     _treeLayersRenames = renames;
     return _treeLayers;

@@ -138,6 +138,8 @@ private:
     void ApplyPending(BodyRecord& body);
     void WriteBack(BodyRecord& body);
     void Refilter();
+    // A proxy joined, left or took other layers.
+    void NoteNewProxies();
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
@@ -151,9 +153,13 @@ private:
     uint64_t _nextSerial = 0;
     // Counts every call that can add, remove or move a broadphase proxy (and so move it between the trees).
     uint64_t _proxyEpoch = 0;
+    // Counts the calls that can add or remove a proxy or change the layers behind it.
+    uint64_t _proxySetEpoch = 0;
     std::array<uint32_t, 2> _treeLayers{};
     uint64_t _treeLayersEpoch = ~uint64_t{0};
-    uint64_t _treeLayersRenames = 0;  // SceneObject::LayerChanges() when they were worked out
+    uint64_t _treeLayersSetEpoch = ~uint64_t{0};
+    std::array<uint32_t, 32> _leavesPerLayer{};  // leaves of both trees with a collider on each layer
+    uint64_t _treeLayersRenames = 0;             // SceneObject::LayerChanges() when they were worked out
     bool _dirty = false;
     uint64_t _filteredVersion = 0;  // the layer matrix's version the pairs were filtered with
     double _lastStep = 0.02;        // the step length the damping was last worked out for

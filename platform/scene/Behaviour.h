@@ -82,6 +82,8 @@ private:
     // The per-frame calls its type leaves to this base, which does nothing: most behaviours use none of them, and
     // calling each of them three times a frame was a good part of a frame's fixed cost.
     unsigned char _unused = 0;
+    // The lifecycle's call lists (their serial) that took it in, live: off and on again, it is still in them.
+    uint64_t _listedIn = 0;
 };
 
 }  // namespace platform

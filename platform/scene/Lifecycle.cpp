@@ -1,6 +1,7 @@
 #include "platform/scene/Lifecycle.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <memory>
 
@@ -143,7 +144,7 @@ void Lifecycle::Process(const std::vector<Ref<Behaviour>>& behaviours) {
         }
         if (!behaviour->_live && ShouldBeLive(*behaviour)) {
             behaviour->_live = true;
-            NoteLiveChange();
+            NoteLiveChange(*behaviour);
             if (behaviour->_startWaits) {
                 behaviour->_startWaits = false;
                 _unstarted.push_back(MakeEntry(*behaviour));
@@ -157,7 +158,7 @@ void Lifecycle::Process(const std::vector<Ref<Behaviour>>& behaviours) {
 void Lifecycle::Disable(Behaviour& behaviour) {
     if (!behaviour._live) return;
     behaviour._live = false;
-    NoteLiveChange();
+    NoteLiveChange(behaviour);
     Ref<Behaviour> ref(behaviour);
     Call(behaviour, [&behaviour] { behaviour.OnDisable(); });
     // OnDisable may have enabled it again; its new routines stay then.
@@ -231,17 +232,36 @@ void Lifecycle::RunOnLive(bool startedOnly, unsigned char phase, F&& call) {
     Compact();
 }
 
+void Lifecycle::NoteLiveChange(const Behaviour& behaviour) {
+    ++_liveChanges;
+    if (behaviour._listedIn != _callListsSerial) {
+        if (behaviour._live) _callListsStale = true;
+        return;
+    }
+    // Listed: one that blinks off and on costs nothing, while a screen that goes off as a whole soon leaves the
+    // lists, so that the frames do not step over it.
+    if (behaviour._live) {
+        if (_listedOff > 0) --_listedOff;
+    } else if (++_listedOff > kMostListedOff) {
+        _callListsStale = true;
+    }
+}
+
 void Lifecycle::MakeCallLists() {
     constexpr unsigned char kPhases[] = {Behaviour::kUnusedPhysicsStep, Behaviour::kUnusedFrame,
                                          Behaviour::kUnusedAfterFrame};
+    static std::atomic<uint64_t> serials{0};
+    _callListsSerial = serials.fetch_add(1, std::memory_order_relaxed) + 1;
+    _listedOff = 0;
     for (std::vector<Entry>& list : _callLists) list.clear();
     for (const Entry& entry : _entries) {
-        const Behaviour* behaviour = entry.behaviour.Get();
+        Behaviour* behaviour = entry.behaviour.Get();
         if (!behaviour) {
             _hasDead = true;
             continue;
         }
         if (!behaviour->_live) continue;
+        behaviour->_listedIn = _callListsSerial;
         for (size_t i = 0; i < _callLists.size(); ++i) {
             if ((behaviour->_unused & kPhases[i]) == 0) _callLists[i].push_back(entry);
         }

@@ -92,10 +92,9 @@ private:
     template <class F>
     void RunPhase(size_t list, unsigned char phase, F&& call);
     void MakeCallLists();
-    void NoteLiveChange() {
-        ++_liveChanges;
-        _callListsStale = true;
-    }
+    // A behaviour that goes off stays in the call lists (a pass skips what is not live) while few of them are off;
+    // one that goes live needs them made again only if they were made while it was off.
+    void NoteLiveChange(const Behaviour& behaviour);
     static void Report(const Ref<Behaviour>& behaviour, std::string_view what);
     static bool CanCreate(const Behaviour& behaviour);
     static bool ShouldBeLive(const Behaviour& behaviour);
@@ -124,9 +123,12 @@ private:
     // For each per-frame call (physics step, frame, after frame): the entries, in call order, that were live and
     // not known to leave the call to the base when the list was made. Most behaviours sit on screens that are off
     // or leave every per-frame call alone, and a frame used to look at each of them three times. Made again after
-    // an entry joined or left, a behaviour went live or stopped, or one was seen to leave its call alone.
+    // an entry joined or left, a behaviour not in them went live, or one was seen to leave its call alone.
     std::array<std::vector<Entry>, 3> _callLists;
     bool _callListsStale = true;
+    uint64_t _callListsSerial = 0;  // unique in the process, new each time the lists are made
+    size_t _listedOff = 0;          // behaviours in the lists that are off now
+    static constexpr size_t kMostListedOff = 16;
     uint64_t _liveChanges = 0;  // behaviours that went live or stopped, counted
     int _busy = 0;
     std::vector<DestroyRequest> _destroyQueue;

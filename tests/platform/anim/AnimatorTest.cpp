@@ -296,6 +296,30 @@ TEST_F(AnimatorTest, AnOverrideClipPlaysInPlaceOfTheOriginalWithItsLengthAndEven
     EXPECT_EQ(overrides->AnimationClips()[1]->Name(), "Close");
 }
 
+TEST_F(AnimatorTest, AnOverrideSetWhileTheAnimatorRunsIsTheClipItsNextStepPlays) {
+    auto overrides = std::make_shared<AnimatorOverrideController>(_animator->RuntimeController());
+    _animator->SetRuntimeController(overrides);
+    StepTo(1);  // stepped with the original clips
+    auto quickClose = std::make_shared<AnimationClip>("QuickClose", 0.25f, false,
+                                                      std::vector<AnimationEvent>{{0.11f, "Closed", "quick", 0, 0}});
+    overrides->SetOverride("Close", quickClose);
+    _animator->SetTrigger("Close");
+    StepTo(2);
+    ASSERT_EQ(State(), "Close");
+    StepTo(2 + 15);
+    EXPECT_TRUE(FramesOf("Closed") == std::vector<int64_t>{2 + 7});
+    EXPECT_EQ(State(), "Idle");
+
+    // Taken out again, the original plays the next time.
+    overrides->SetOverride("Close", nullptr);
+    _animator->SetTrigger("Close");
+    StepTo(2 + 16);
+    ASSERT_EQ(State(), "Close");
+    StepTo(2 + 16 + 28);
+    EXPECT_TRUE(FramesOf("Closed") == (std::vector<int64_t>{2 + 7, 2 + 16 + 28})) << "the original's 0.46 s of 0.5";
+    EXPECT_EQ(_fired.back().stringParameter, "menu");
+}
+
 TEST_F(AnimatorTest, PlayRebindAndDisablingPutLayersWhereAsked) {
     _animator->Play("Run", 0, 0.5f);
     EXPECT_EQ(State(), "Run");
