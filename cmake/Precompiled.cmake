@@ -12,6 +12,9 @@ set(SKYDASH_PCH_LIBRARY_HEADERS
   <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional> <sstream> <string>
   <string_view> <unordered_map> <variant> <vector>
   <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# The stb image coder's implementation does not compile against it: with the precompiled header in front, GCC 12
+# rejects the coder's SSE2 intrinsics (their shift counts are no longer seen as constants).
+set(SKYDASH_PCH_SKIP "${PROJECT_SOURCE_DIR}/platform/render/StbImage.cpp")
 set(SKYDASH_PCH_TEST_HEADERS ${SKYDASH_PCH_LIBRARY_HEADERS} <gtest/gtest.h>)
 
 # ccache caches the compilations that make or use a precompiled header only with these sloppiness settings (the
@@ -48,6 +51,12 @@ function(skydash_pch target kind)
   if(SKYDASH_PCH)
     target_precompile_headers(${target} REUSE_FROM skydash_pch_${kind})
     skydash_pch_options(${target})
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source IN_LIST SKYDASH_PCH_SKIP)
+        set_source_files_properties("${source}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
   endif()
 endfunction()
 
