@@ -18,12 +18,14 @@ set(SKYDASH_PCH_SKIP "${PROJECT_SOURCE_DIR}/platform/render/StbImage.cpp")
 set(SKYDASH_PCH_TEST_HEADERS ${SKYDASH_PCH_LIBRARY_HEADERS} <gtest/gtest.h>)
 
 # ccache caches the compilations that make or use a precompiled header only with these sloppiness settings (the
-# header's build stamps its time and defines), so a ccache launcher gets them for this tree's compilations.
+# header's build stamps its time and defines), so a ccache launcher gets them for this tree's compilations. Every
+# user of the header hashes it (a hundred megabytes in a debug build): the inode cache keeps that hash, without
+# which a build from a warm cache takes half as long again.
 if(SKYDASH_PCH)
   foreach(lang C CXX)
     if(CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "ccache$" AND NOT CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "SLOPPINESS")
       set(CMAKE_${lang}_COMPILER_LAUNCHER env
-        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" CCACHE_INODECACHE=true
         ${CMAKE_${lang}_COMPILER_LAUNCHER})
     endif()
   endforeach()
