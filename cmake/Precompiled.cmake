@@ -6,7 +6,14 @@
 # kind has a small host target that links what its users link and carries their position-independence: the
 # libraries (-fPIC when they are shared), and the test programs with their support library.
 
-option(SKYDASH_PCH "Precompile the heavy standard and third-party headers" ON)
+# GCC 12's optimiser reports false overflows (-Warray-bounds, -Wstringop-overflow) in inlined std::string code of
+# some files compiled against a precompiled header and not without it, so its optimised builds go without one.
+set(pch_default ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
+   AND CMAKE_BUILD_TYPE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(pch_default OFF)
+endif()
+option(SKYDASH_PCH "Precompile the heavy standard and third-party headers" ${pch_default})
 
 set(SKYDASH_PCH_LIBRARY_HEADERS
   <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional> <sstream> <string>
