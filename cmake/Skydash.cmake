@@ -24,10 +24,11 @@ endfunction()
 
 function(skydash_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-  # GCC 12 reports string concatenations as overlapping copies once they are inlined at -O2 and above (a known
-  # false positive of that release), which would fail the optimised builds on correct code.
+  # GCC 12 reports string concatenations as overlapping copies, and std::regex's compiler as reading an
+  # uninitialised std::function (GCC bug 105562), once they are inlined at -O2 and above: known false positives of
+  # that release, which would fail the optimised builds on correct code.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
   endif()
   if(SKYDASH_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
