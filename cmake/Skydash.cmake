@@ -24,10 +24,11 @@ endfunction()
 
 function(skydash_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-  # GCC 12 reports string concatenations as overlapping copies once they are inlined at -O2 and above (a known
-  # false positive of that release), which would fail the optimised builds on correct code.
+  # GCC 12 reports string concatenations as overlapping copies, and std::regex's compiler as reading an
+  # uninitialised std::function (GCC bug 105562), once they are inlined at -O2 and above: known false positives of
+  # that release, which would fail the optimised builds on correct code.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
   endif()
   if(SKYDASH_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
@@ -58,6 +59,7 @@ function(skydash_library name folder)
   skydash_library_options(${target})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   skydash_warnings(${target})
+  skydash_pch(${target} libraries)
   set(closure "")
   foreach(dep IN LISTS ARG_DEPS)
     if(TARGET skydash_${dep})
@@ -99,6 +101,7 @@ function(skydash_tests folder)
   string(REPLACE "/" "_" name "${folder}")
   add_executable(tests_${name} ${sources})
   skydash_warnings(tests_${name})
+  skydash_pch(tests_${name} tests)
   skydash_link(tests_${name} ${ARG_LIBS})
   target_link_libraries(tests_${name} PRIVATE skydash_test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(tests_${name}
