@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/WidgetClick.h"
 #include "channel/features/CallBoardPanelController.h"
 #include "channel/features/FeatureGame.h"
 #include "channel/features/LuckyDrawDataCache.h"
@@ -34,11 +35,6 @@ platform::SceneObject* Widget(const char* path) {
 bool Shown(const char* path) {
     const platform::SceneObject* widget = Widget(path);
     return widget && widget->IsActiveInHierarchy();
-}
-
-bool Click(const char* path) {
-    platform::SceneObject* widget = Widget(path);
-    return widget && platform::EventSystem::Click(*widget);
 }
 
 const char* RoleName(bool eagle) {
@@ -107,8 +103,8 @@ bool ChannelPanelsPilot::Drive() {
     const VivoCenterPanelController* centre = VivoCenterPanelController::Instance();
     const bool boxOpen = box && box->IsVisible();
     const bool centreOpen = centre && centre->IsVisible();
-    if (boxOpen && Click(kDeclineLimitBoxButton)) _report("limited box: declined");
-    if (centreOpen && Click(kCloseGameCentreButton)) _report("game centre: closed");
+    if (boxOpen && ClickWidget(kDeclineLimitBoxButton)) _report("limited box: declined");
+    if (centreOpen && ClickWidget(kCloseGameCentreButton)) _report("game centre: closed");
     return boxOpen || centreOpen;
 }
 
@@ -116,7 +112,7 @@ bool ChannelPanelsPilot::StartChaos(PlayMode mode) {
     RandomMatchPanelController* match = RandomMatchPanelController::Instance();
     if (!match) return false;
     if (!match->IsVisible()) {
-        if (!Click(kChaosButton)) return false;
+        if (!ClickWidget(kChaosButton)) return false;
         _report(fmt::format("random match: offers the {}", RoleName(match->OffersEagle())));
     }
     const platform::SceneObject* video = Widget(kAdvertRedrawButton);
@@ -129,17 +125,17 @@ bool ChannelPanelsPilot::StartChaos(PlayMode mode) {
     }
     const bool wantEagle = mode == PlayMode::chaos_Eagle;
     // The free redraw swaps the role at once; an advert redraw gives its role when the advert has been watched.
-    if (match->OffersEagle() != wantEagle && Shown(kFreeRedrawButton) && Click(kFreeRedrawButton)) {
+    if (match->OffersEagle() != wantEagle && Shown(kFreeRedrawButton) && ClickWidget(kFreeRedrawButton)) {
         _report(fmt::format("random match: free redraw, offers the {}", RoleName(match->OffersEagle())));
     }
-    if (match->OffersEagle() != wantEagle && Shown(kAdvertRedrawButton) && Click(kAdvertRedrawButton)) {
+    if (match->OffersEagle() != wantEagle && Shown(kAdvertRedrawButton) && ClickWidget(kAdvertRedrawButton)) {
         _report("random match: redraw by advert");
         _awaitingRole = true;
         return false;
     }
     // Without a redraw on offer the race starts in the role drawn. The start button of a later visit shows 2 s after
     // the panel opened.
-    if (!Shown(kStartButton) || !Click(kStartButton)) return false;
+    if (!Shown(kStartButton) || !ClickWidget(kStartButton)) return false;
     _report(fmt::format("random match: starts as the {}", RoleName(match->OffersEagle())));
     return true;
 }

@@ -11,6 +11,7 @@
 #include "app/ChestRoomPilot.h"
 #include "app/GameRun.h"
 #include "app/StopSignal.h"
+#include "app/WidgetClick.h"
 #include "channel/features/HongbaoData.h"
 #include "channel/features/HongbaoUIs.h"
 #include "channel/features/HongbaoWin.h"
@@ -65,11 +66,6 @@ constexpr const char* kCoinsDailyButton = "UI/Menu/CoinsDaily";
 constexpr int kDailyStage = 2;
 
 // A click on the widget at the path; false when there is none or it does not take the click now.
-bool ClickWidget(const char* path) {
-    platform::SceneObject* widget = platform::SceneManager::Current().FindByPath(path, true);
-    return widget && platform::EventSystem::Click(*widget);
-}
-
 PlayMode ModeOf(PlayOptions::Mode mode) {
     switch (mode) {
         case PlayOptions::Mode::Eagle:
