@@ -9,7 +9,6 @@
 #include "backend/ServiceStartUp.h"
 #include "core/json/JSONObjectClass.h"
 #include "core/log/ZorbelLog.h"
-#include "metagame/shop/ShopCatalogueService.h"
 #include "metagame/shop/ShopController.h"
 #include "metagame/shop/ShopSDK.h"
 
@@ -152,7 +151,7 @@ void MergeMultipleReply(const ValueMap& achievements, const JSONObjectPtr& data)
 // The records' prize look-ups need the shop's catalogue service, which the shop's own start registers; a scene that
 // shows achievements without the backend's start-up chain still finds it.
 void EnsureShopService() {
-    if (!Shop::ShopCatalogueService::Registered()) Shop::ShopSDK::Register();
+    Shop::ShopSDK::EnsureRegistered();
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ void ShopSDK::Register() {
     Backend::ApplicationController::SetShopReset([] { Reset(); });
 }
 
+void ShopSDK::EnsureRegistered() {
+    if (!ShopCatalogueService::Registered()) Register();
+}
+
 platform::Promise<ShopCataloguePtr> ShopSDK::GetCatalogue(bool isAdmin, bool forceReset, bool allowIncomplete) {
     return DataLoader::GetOne<ShopCatalogue>(isAdmin ? ADMIN_CATALOGUE_ROUTE : CATALOGUE_ROUTE, "products", nullptr,
                                              isAdmin ? ShopCatalogue::ADMIN_CACHE_KEY : ShopCatalogue::CACHE_KEY, true,

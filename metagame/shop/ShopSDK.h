@@ -38,6 +38,9 @@ public:
 
     // Makes this the catalogue service of the records and the shop reset of the application's deselection.
     static void Register();
+    // Register, unless a catalogue service is registered already: for screens that may open before the shop's own
+    // start (a scene played on its own) and need the records to find their products.
+    static void EnsureRegistered();
 
     static platform::Promise<ShopCataloguePtr> Init(bool isAdmin);
     static platform::Promise<ShopCataloguePtr> GetCatalogue(bool isAdmin, bool forceReset, bool allowIncomplete);

@@ -1,7 +1,6 @@
 #include "metagame/rewards/dailyrewards/CustomDailyRewardsContainerComponent.h"
 
 #include "backend/SDK.h"
-#include "metagame/shop/ShopCatalogueService.h"
 #include "metagame/shop/ShopSDK.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
@@ -22,8 +21,7 @@ void CustomDailyRewardsContainerComponent::OnStart() {
         if (!self) return;
         // The cells name their products and claims grant them through the shop's catalogue service; a calendar
         // opened on its own brings it up.
-        if (!Services::MetaGame::Shop::ShopCatalogueService::Registered())
-            Services::MetaGame::Shop::ShopSDK::Register();
+        Services::MetaGame::Shop::ShopSDK::EnsureRegistered();
         // The check-in record is read once the days are there, so the day's own check-in has run.
         self->Init()
             .Then([self] {
