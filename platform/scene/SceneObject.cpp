@@ -109,6 +109,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
+    Transform::NoteParentChange();
     return self;
 }
 
@@ -131,6 +132,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     std::unique_ptr<SceneObject> self = DetachFromOwner();
     if (parent) {
         _parent = parent;
+        Transform::NoteParentChange();
         parent->_children.push_back(std::move(self));
     } else {
         target._roots.push_back(std::move(self));

@@ -25,11 +25,14 @@ uint64_t Transform::NextVersion() {
 }
 
 const Transform::WorldCache& Transform::Cached() const {
+    const uint64_t lastChange = s_lastChange.load(std::memory_order_relaxed);
+    if (_world.checkedAt == lastChange) return _world;
     const Transform* parent = Parent();
     const WorldCache* above = parent ? &parent->Cached() : nullptr;
     const uint64_t parentVersion = above ? above->version : 0;
     if (_world.version != 0 && _world.localVersion == _localVersion && _world.parent == parent &&
         _world.parentVersion == parentVersion) {
+        _world.checkedAt = lastChange;
         return _world;
     }
     _world.matrix = above ? above->matrix * LocalMatrix() : LocalMatrix();
@@ -39,6 +42,7 @@ const Transform::WorldCache& Transform::Cached() const {
     _world.parent = parent;
     _world.parentVersion = parentVersion;
     _world.hasInverse = false;
+    _world.checkedAt = lastChange;
     return _world;
 }
 

@@ -4,6 +4,7 @@
 // World rotation is the product of the local rotations up the chain, whatever the scales. Every scene object has
 // exactly one, reached with SceneObject::GetTransform(); the hierarchy itself lives on SceneObject.
 
+#include <atomic>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -18,7 +19,8 @@ enum class Space { Self, World };
 
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : _owner(owner) {}
+    explicit Transform(SceneObject& owner) : _owner(owner) { NoteChange(_localVersion); }
+    ~Transform() { NoteChange(NextVersion()); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -91,8 +93,9 @@ private:
 
     // The world values as last worked out, and what they were worked out from: this transform's local values (by
     // their version) and the parent's world values (by theirs). Reading an unchanged chain checks the versions up to
-    // the root instead of multiplying the matrices again; the values are the very ones a fresh computation gives,
-    // since each is made by the same operations in the same order.
+    // the root instead of multiplying the matrices again, and while no transform at all has changed since the last
+    // check, not even that; the values are the very ones a fresh computation gives, since each is made by the same
+    // operations in the same order.
     struct WorldCache {
         glm::mat4 matrix{1.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -102,10 +105,21 @@ private:
         uint64_t parentVersion = 0;  // the parent's WorldCache::version they were made from
         glm::mat4 inverse{1.0f};     // of matrix, once asked for
         bool hasInverse = false;
+        uint64_t checkedAt = 0;  // the last change of any transform when the chain was last found unchanged
     };
     const WorldCache& Cached() const;
-    void Touch() { _localVersion = NextVersion(); }
+    void Touch() {
+        _localVersion = NextVersion();
+        NoteChange(_localVersion);
+    }
     static uint64_t NextVersion();
+    // Any transform's local values, any parent link or any transform's life changed: a cache checked since the last
+    // such change is still good without walking its chain. Each change stores a number never stored before, so a
+    // cache cannot match a later change by chance.
+    static void NoteChange(uint64_t version) { s_lastChange.store(version, std::memory_order_relaxed); }
+    // SceneObject changed a parent link.
+    static void NoteParentChange() { NoteChange(NextVersion()); }
+    static inline std::atomic<uint64_t> s_lastChange{0};
 
     SceneObject& _owner;
     glm::vec3 _localPosition{0.0f};
