@@ -309,6 +309,7 @@ void BulletScene::Build(ColliderRecord& record) {
     record.shape = MakeShape(record.size);
     record.shape->setUserPointer(&record);
     record.tag = {};
+    record.checkedVersion = record.checkedBodyVersion = 0;
     if (record.owner && !record.trigger) {
         record.local = TransformPose(record.owner->rigidbody->GetTransform()).Inverse() * placement.pose;
         record.owner->solids.push_back(&record);
@@ -386,6 +387,7 @@ void BulletScene::BuildBody(BodyRecord& body) {
     bt.updateInertiaTensor();
     body.syncedPosition = pose.position;
     body.syncedRotation = pose.rotation;
+    body.syncedVersion = rigidbody.GetTransform().WorldVersion();
     if (body.kinematic) {
         bt.setLinearVelocity(btVector3(0, 0, 0));
         bt.setAngularVelocity(btVector3(0, 0, 0));
@@ -431,16 +433,23 @@ bool BulletScene::PlaceStandalone(ColliderRecord& record, const glm::mat4& matri
 
 void BulletScene::PlaceTriggers(BodyRecord& body) {
     for (ColliderRecord* trigger : body.triggers) {
-        const glm::mat4 matrix = trigger->collider->Object().GetTransform().LocalToWorldMatrix();
+        const Transform& transform = trigger->collider->Object().GetTransform();
+        if (transform.WorldVersion() == trigger->worldVersion) continue;
+        const glm::mat4 matrix = transform.LocalToWorldMatrix();
         if (matrix != trigger->matrix) PlaceStandalone(*trigger, matrix);
     }
 }
 
 void BulletScene::TakeUpTeleport(BodyRecord& body) {
     const Transform& transform = body.rigidbody->GetTransform();
+    const uint64_t version = transform.WorldVersion();
+    if (version == body.syncedVersion) return;
     const glm::vec3 position = transform.Position();
     const glm::quat rotation = transform.Rotation();
-    if (position == body.syncedPosition && rotation == body.syncedRotation) return;
+    if (position == body.syncedPosition && rotation == body.syncedRotation) {
+        body.syncedVersion = version;
+        return;
+    }
     // Both the pose and the pose the step starts from move, so a kinematic body jumps rather than sweeps.
     const btTransform moved(ToBullet(rotation), ToBullet(position));
     body.body->setWorldTransform(moved);
@@ -448,6 +457,7 @@ void BulletScene::TakeUpTeleport(BodyRecord& body) {
     body.body->updateInertiaTensor();
     body.syncedPosition = position;
     body.syncedRotation = rotation;
+    body.syncedVersion = version;
     _world->updateSingleAabb(body.body.get());
     ++_proxyEpoch;
     PlaceTriggers(body);
@@ -479,13 +489,17 @@ void BulletScene::SyncAll() {
         const Pose toBody = Pose{body->syncedPosition, body->syncedRotation}.Inverse();
         bool moved = false;
         for (ColliderRecord* solid : body->solids) {
-            const Placement placement = ShapeGeometry::Place(
-                solid->collider->Object().GetTransform().LocalToWorldMatrix(), solid->collider->Center());
+            const Transform& transform = solid->collider->Object().GetTransform();
+            const uint64_t version = transform.WorldVersion();
+            if (version == solid->checkedVersion && body->syncedVersion == solid->checkedBodyVersion) continue;
+            const Placement placement = ShapeGeometry::Place(transform.LocalToWorldMatrix(), solid->collider->Center());
             if (solid->collider->SizeFor(placement.scale) != solid->size) {
                 solid->changed = true;
                 _dirty = true;
                 continue;
             }
+            solid->checkedVersion = version;
+            solid->checkedBodyVersion = body->syncedVersion;
             const Pose local = toBody * placement.pose;
             if (ShapeGeometry::NearlyEqual(local, solid->local, glm::length(local.position))) continue;
             solid->local = local;
@@ -515,6 +529,7 @@ void BulletScene::SyncBodies() {
         rigidbody._moveRotation.reset();
         body->syncedPosition = transform.Position();
         body->syncedRotation = transform.Rotation();
+        body->syncedVersion = transform.WorldVersion();
         // Only the pose moves, not the pose the step starts from: the step sweeps the body there.
         body->body->setWorldTransform(btTransform(ToBullet(body->syncedRotation), ToBullet(body->syncedPosition)));
         _world->updateSingleAabb(body->body.get());
@@ -535,7 +550,15 @@ void BulletScene::ApplyParameters(BodyRecord& body, double seconds) {
                                 RigidbodyConstraints::FreezeRotationZ));
     const bool falls = rigidbody._useGravity && !body.kinematic;
     bt.setGravity(falls ? ToBullet(_gravity) : btVector3(0, 0, 0));
-    bt.setDamping(DampingFor(rigidbody._drag, seconds), DampingFor(rigidbody._angularDrag, seconds));
+    if (rigidbody._drag != body.dampedDrag || rigidbody._angularDrag != body.dampedAngularDrag ||
+        seconds != body.dampedStep) {
+        body.linearDamping = DampingFor(rigidbody._drag, seconds);
+        body.angularDamping = DampingFor(rigidbody._angularDrag, seconds);
+        body.dampedDrag = rigidbody._drag;
+        body.dampedAngularDrag = rigidbody._angularDrag;
+        body.dampedStep = seconds;
+    }
+    bt.setDamping(body.linearDamping, body.angularDamping);
 }
 
 void BulletScene::ApplyPending(BodyRecord& body) {
@@ -565,6 +588,7 @@ void BulletScene::WriteBack(BodyRecord& body) {
     transform.SetRotation(pose.rotation);
     body.syncedPosition = transform.Position();
     body.syncedRotation = transform.Rotation();
+    body.syncedVersion = transform.WorldVersion();
     _world->updateSingleAabb(body.body.get());
     ++_proxyEpoch;
     PlaceTriggers(body);

@@ -51,6 +51,10 @@ struct ColliderRecord {
     Pose pose;                  // standing alone: the world pose
     Pose local;                 // in a compound: the pose in the body's frame
     int childIndex = -1;        // in a compound: the child's index
+    // In a compound: the transform's WorldVersion() and the body's syncedVersion `local` was last checked against;
+    // while both read the same, so would a fresh check.
+    uint64_t checkedVersion = 0;
+    uint64_t checkedBodyVersion = 0;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // standing alone
     ObjectTag tag;
@@ -72,7 +76,14 @@ struct BodyRecord {
     // The object's transform as last read or written, to tell a teleport from the body's own motion.
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t syncedVersion = 0;  // the transform's WorldVersion() the synced pose was read at
     glm::vec3 velocityBeforeStep{0.0f};
+    // The damping last worked out, and from what: it costs two powers, and drag and step rarely change.
+    float dampedDrag = -1.0f;
+    float dampedAngularDrag = -1.0f;
+    double dampedStep = -1.0;
+    btScalar linearDamping = 0;
+    btScalar angularDamping = 0;
 
     bool Dynamic() const { return !kinematic; }
 };

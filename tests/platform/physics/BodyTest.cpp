@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/loop/Time.h"
@@ -227,6 +228,36 @@ TEST_F(BodyTest, ChildCollidersFormTheBodysShape) {
     EXPECT_NEAR(body.Position().y, 1.5f, 0.02f) << "the body rests on its child's sphere";
     EXPECT_NEAR(wheel.GetTransform().Position().y, 0.5f, 0.02f);
     EXPECT_EQ(wheel.GetComponent<SphereCollider>()->AttachedRigidbody(), &body);
+}
+
+// A body that stands still leaves its compound alone; a child collider moved under it, by its own transform or by
+// one between it and the body, must still be found where it now is.
+TEST_F(BodyTest, AChildColliderMovedUnderAStillBodyIsFoundWhereItIs) {
+    SceneObject& cart = Object("cart", glm::vec3(0, 0, 0));
+    cart.AddComponent<Rigidbody>().SetKinematic(true);
+    SceneObject& arm = cart.CreateChild("arm");
+    SceneObject& wheel = arm.CreateChild("wheel");
+    wheel.AddComponent<SphereCollider>(0.5f);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing moves", [] {}},
+        {"the wheel moves", [&] { wheel.GetTransform().SetLocalPosition(glm::vec3(2, 0, 0)); }},
+        {"the arm above it moves", [&] { arm.GetTransform().SetLocalPosition(glm::vec3(0, 0, 3)); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Steps(3);
+        const glm::vec3 before = wheel.GetTransform().Position();
+        change();
+        Steps(3);
+        const glm::vec3 now = wheel.GetTransform().Position();
+        auto hit = Physics::Raycast(now + glm::vec3(0, 10, 0), glm::vec3(0, -1, 0));
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object.Get(), &wheel);
+        EXPECT_NEAR(hit->point.y, 0.5f, 1e-4f);
+        if (now != before) {
+            EXPECT_FALSE(Physics::Raycast(before + glm::vec3(0, 10, 0), glm::vec3(0, -1, 0)));
+        }
+    }
 }
 
 TEST_F(BodyTest, ADisabledBodyLeavesItsCollidersStatic) {
