@@ -40,13 +40,15 @@ void ContactTracker::Scan(BulletScene& scene) {
                 point.normal = -point.normal;
             }
             point.key = {a->serial, b->serial};
+            point.order = _points.size();
             point.a = a;
             point.b = b;
             _points.push_back(point);
         }
     }
-    // Stable, so that a pair's points keep Bullet's order, which is itself repeatable.
-    std::stable_sort(_points.begin(), _points.end(), [](const Point& x, const Point& y) { return x.key < y.key; });
+    // A pair's points keep Bullet's order, which is itself repeatable (a stable sort would allocate every step).
+    std::sort(_points.begin(), _points.end(),
+              [](const Point& x, const Point& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
 
     _current.clear();
     for (size_t begin = 0; begin < _points.size();) {

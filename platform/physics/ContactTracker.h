@@ -39,6 +39,7 @@ private:
 
     struct Point {
         PairKey key;
+        size_t order = 0;             // Bullet's order of the points, which breaks ties between a pair's points
         ColliderRecord* a = nullptr;  // the lower serial
         ColliderRecord* b = nullptr;
         glm::vec3 point{0.0f};
