@@ -105,20 +105,6 @@ float SegmentDistance2(const ShapeSize& shape, const glm::vec3& local) {
     return glm::dot(offset, offset);
 }
 
-// Strictly inside, for a point in the shape's own frame.
-bool ContainsLocal(const ShapeSize& shape, const glm::vec3& local) {
-    switch (shape.kind) {
-        case ShapeKind::Box:
-            return std::abs(local.x) < shape.halfExtents.x && std::abs(local.y) < shape.halfExtents.y &&
-                   std::abs(local.z) < shape.halfExtents.z;
-        case ShapeKind::Sphere:
-            return glm::dot(local, local) < shape.radius * shape.radius;
-        case ShapeKind::Capsule:
-            return SegmentDistance2(shape, local) < shape.radius * shape.radius;
-    }
-    return false;
-}
-
 }  // namespace
 
 Placement ShapeGeometry::Place(const glm::mat4& world, const glm::vec3& center) {
@@ -143,9 +129,9 @@ Placement ShapeGeometry::Place(const glm::mat4& world, const glm::vec3& center) 
 
 std::optional<ShapeRayHit> ShapeGeometry::Raycast(const ShapeSize& shape, const Pose& pose, const glm::vec3& origin,
                                                   const glm::vec3& direction, float maxDistance) {
+    if (Contains(shape, pose, origin)) return std::nullopt;
     const glm::quat inverse = glm::conjugate(pose.rotation);
     const glm::vec3 o = inverse * (origin - pose.position);
-    if (ContainsLocal(shape, o)) return std::nullopt;
     const glm::vec3 d = inverse * direction;
     std::optional<ShapeRayHit> hit;
     switch (shape.kind) {
@@ -165,7 +151,17 @@ std::optional<ShapeRayHit> ShapeGeometry::Raycast(const ShapeSize& shape, const 
 }
 
 bool ShapeGeometry::Contains(const ShapeSize& shape, const Pose& pose, const glm::vec3& point) {
-    return ContainsLocal(shape, glm::conjugate(pose.rotation) * (point - pose.position));
+    const glm::vec3 local = glm::conjugate(pose.rotation) * (point - pose.position);
+    switch (shape.kind) {
+        case ShapeKind::Box:
+            return std::abs(local.x) < shape.halfExtents.x && std::abs(local.y) < shape.halfExtents.y &&
+                   std::abs(local.z) < shape.halfExtents.z;
+        case ShapeKind::Sphere:
+            return glm::dot(local, local) < shape.radius * shape.radius;
+        case ShapeKind::Capsule:
+            return SegmentDistance2(shape, local) < shape.radius * shape.radius;
+    }
+    return false;
 }
 
 bool ShapeGeometry::NearlyEqual(const Pose& a, const Pose& b, float lengthScale) {
