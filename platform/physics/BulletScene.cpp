@@ -10,12 +10,10 @@
 #pragma GCC diagnostic pop
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneObject.h"
 
@@ -618,67 +616,12 @@ void BulletScene::Step(double seconds) {
         _balancedFixedLeaves = standing.m_leaves;
         _stepsSinceBalance = 0;
     }
+    ++_steps;
 }
-
-namespace {
-
-// Counts, per layer, the leaves of a broadphase tree with a collider on it.
-struct LayerCount final : btDbvt::ICollide {
-    std::array<uint32_t, 32> leaves{};
-    void Process(const btDbvtNode* leaf) override {
-        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
-        if (!tag) return;
-        // The ray caster tests each collider by its object's layer as it is now, so that is what counts here.
-        uint32_t layers = 0;
-        if (tag->collider) {
-            layers = LayerMask::Of(tag->collider->collider->Object().Layer());
-        } else if (tag->body) {
-            for (const ColliderRecord* solid : tag->body->solids) {
-                layers |= LayerMask::Of(solid->collider->Object().Layer());
-            }
-        }
-        for (uint32_t bits = layers; bits != 0; bits &= bits - 1) ++leaves[static_cast<size_t>(std::countr_zero(bits))];
-    }
-    void Walk(const btDbvt& tree) {
-        if (tree.m_root) btDbvt::enumLeaves(tree.m_root, *this);
-    }
-};
-
-uint32_t Present(const std::array<uint32_t, 32>& leaves) {
-    uint32_t layers = 0;
-    for (size_t i = 0; i < leaves.size(); ++i) layers |= leaves[i] > 0 ? (1u << i) : 0u;
-    return layers;
-}
-
-}  // namespace
 
 void BulletScene::NoteNewProxies() {
     ++_proxyEpoch;
     ++_proxySetEpoch;
-}
-
-const std::array<uint32_t, 2>& BulletScene::TreeLayers() {
-    const uint64_t renames = SceneObject::LayerChanges();
-    if (_treeLayersEpoch == _proxyEpoch && _treeLayersRenames == renames) return _treeLayers;
-    // Every step moves proxies between the trees, but the leaves of both together change only when a proxy joins,
-    // leaves or changes its layers: the standing tree, by far the larger, is counted as the whole less the tree of
-    // moving proxies, which is walked each time.
-    if (_treeLayersSetEpoch != _proxySetEpoch || _treeLayersRenames != renames) {
-        LayerCount whole;
-        for (const btDbvt& tree : _broadphase->m_sets) whole.Walk(tree);
-        _leavesPerLayer = whole.leaves;
-        _treeLayersSetEpoch = _proxySetEpoch;
-    }
-    LayerCount moving;
-    moving.Walk(_broadphase->m_sets[0]);
-    std::array<uint32_t, 32> standing{};
-    for (size_t i = 0; i < standing.size(); ++i) standing[i] = _leavesPerLayer[i] - moving.leaves[i];
-    _treeLayers = {Present(moving.leaves), Present(standing)};
-    _treeLayersEpoch = _proxyEpoch;
-    _treeLayersRenames = renames;
-    return _treeLayers;
 }
 
 // ---- lookups ------------------------------------------------------------------------------------------------------

@@ -9,7 +9,6 @@
 // one btRigidBody whose compound shape holds its solid colliders, ordered by creation. Internal to the physics
 // folder; game code uses PhysicsWorld, Physics and the components.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -120,10 +119,12 @@ public:
 
     // For ray casts and contact scans.
     btDbvtBroadphase& Broadphase() { return *_broadphase; }
-    // The layers of the colliders behind the leaves of each of the broadphase's two trees, as mask bits: a ray whose
-    // mask meets none of a tree's layers has nothing to find in it. Worked out again only after the trees or an
-    // object's layer may have changed.
-    const std::array<uint32_t, 2>& TreeLayers();
+    // Moves on whenever a broadphase proxy may have joined, left or moved (between the trees, too).
+    uint64_t ProxyEpoch() const { return _proxyEpoch; }
+    // Moves on whenever a proxy joins or leaves or the layers behind one may have changed.
+    uint64_t ProxySetEpoch() const { return _proxySetEpoch; }
+    // The steps taken: only a step adds leaves to the broadphase's tree of standing proxies or reshapes it.
+    uint64_t Steps() const { return _steps; }
     btCollisionDispatcher& Dispatcher() { return *_dispatcher; }
     // The collider a contact point or a ray reached: `childIndex` picks a compound's child.
     static ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex);
@@ -166,11 +167,7 @@ private:
     uint64_t _proxyEpoch = 0;
     // Counts the calls that can add or remove a proxy or change the layers behind it.
     uint64_t _proxySetEpoch = 0;
-    std::array<uint32_t, 2> _treeLayers{};
-    uint64_t _treeLayersEpoch = ~uint64_t{0};
-    uint64_t _treeLayersSetEpoch = ~uint64_t{0};
-    std::array<uint32_t, 32> _leavesPerLayer{};  // leaves of both trees with a collider on each layer
-    uint64_t _treeLayersRenames = 0;             // SceneObject::LayerChanges() when they were worked out
+    uint64_t _steps = 0;
     bool _dirty = false;
     uint64_t _filteredVersion = 0;  // the layer matrix's version the pairs were filtered with
     double _lastStep = 0.02;        // the step length the damping was last worked out for

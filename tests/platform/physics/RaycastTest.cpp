@@ -218,6 +218,37 @@ TEST_F(RaycastTest, ResizedAndMovedCollidersAnswerFromTheirNewShape) {
 
 // Casts skip what holds none of their layers; they must still see a collider whose object changes layer, and one
 // that joins or leaves, at once.
+// Ray casts walk a copy of the broadphase's trees kept between casts: a collider that has stood long enough to be
+// among the standing proxies must still be found where it goes and on the layer it takes, with no step between.
+TEST_F(RaycastTest, AColliderThatStoodStillIsFoundWhereItMovesAndOnTheLayerItTakes) {
+    constexpr int kFirst = 25;
+    constexpr int kSecond = 26;
+    SceneObject& target = Object("target", glm::vec3(0, 1, -40), kFirst);
+    target.AddComponent<SphereCollider>(1.0f);
+    SceneObject& behind = Object("behind", glm::vec3(0, 1, -60), kFirst);
+    behind.AddComponent<SphereCollider>(1.0f);
+    const Ray ray{glm::vec3(0, 1, -30), glm::vec3(0, 0, -1)};
+    const uint32_t both = LayerMask::Of(kFirst) | LayerMask::Of(kSecond);
+    Steps(10);
+    ASSERT_TRUE(Physics::Raycast(ray, Physics::kInfinity, both));
+    EXPECT_NEAR(Physics::Raycast(ray, Physics::kInfinity, both)->distance, 9.0f, 1e-4f);
+    // Both leave the standing tree, so the place of the first in it is given back for good.
+    target.GetTransform().SetPosition(glm::vec3(0, 1, -45));
+    behind.GetTransform().SetPosition(glm::vec3(0, 1, -65));
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast(ray, Physics::kInfinity, both)) << "moved, with no step since";
+    EXPECT_NEAR(Physics::Raycast(ray, Physics::kInfinity, both)->distance, 14.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast(ray, 12.0f, both)) << "nothing left where it stood";
+    Steps(10);
+    target.SetLayer(kSecond);
+    const auto first = Physics::Raycast(ray, Physics::kInfinity, LayerMask::Of(kFirst));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->object.Get(), &behind) << "off its first layer at once";
+    const auto found = Physics::Raycast(ray, Physics::kInfinity, LayerMask::Of(kSecond));
+    ASSERT_TRUE(found) << "and on its second";
+    EXPECT_EQ(found->object.Get(), &target);
+}
+
 TEST_F(RaycastTest, AMaskSeesTheLayersObjectsHaveNowWhateverTheyHadWhenTheyJoined) {
     constexpr int kSpare = 27;  // no collider of the scene is on it
     const Ray down{glm::vec3(0, 5, 0), glm::vec3(0, -1, 0)};
