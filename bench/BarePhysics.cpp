@@ -137,7 +137,7 @@ public:
         // Room for a long race, its pages touched now, before the race's time runs.
         Prepare(_recording.steps, 1 << 12);
         Prepare(_recording.moves, 1 << 15);
-        Prepare(_recording.rays, 1 << 17);
+        Prepare(_asked, 1 << 17);
         _stepHook = host.AddHook(
             platform::FramePhase::PhysicsStep, [this] { OnStep(); }, "bare physics recorder");
         platform::PhysicsWorld::Current().SetRayObserver(
@@ -148,6 +148,14 @@ public:
     ~Recorder() {
         _host.RemoveHook(_stepHook);
         platform::PhysicsWorld::Current().SetRayObserver(nullptr);
+        _recording.rays.reserve(_asked.size());
+        for (const AskedRay& asked : _asked) {
+            const float length = std::min(asked.maxDistance, 1e6f);
+            const glm::vec3 to = asked.ray.origin + glm::normalize(asked.ray.direction) * length;
+            const glm::vec3& from = asked.ray.origin;
+            _recording.rays.push_back(
+                {btVector3(from.x, from.y, from.z), btVector3(to.x, to.y, to.z), static_cast<int>(asked.mask)});
+        }
     }
 
     // Wall seconds from the race's first physics step to the first step after its end.
@@ -170,7 +178,7 @@ private:
         platform::BulletScene& scene = platform::PhysicsWorld::Current().Bullet();
         if (_recording.objects.empty()) Capture(scene);
         // The step before ends where this one begins.
-        _recording.steps.push_back({_recording.moves.size(), _recording.rays.size()});
+        _recording.steps.push_back({_recording.moves.size(), _asked.size()});
         for (size_t i = 0; i < _tracked.size(); ++i) {
             const btCollisionObject& object = *_tracked[i];
             const btRigidBody* body = btRigidBody::upcast(&object);
@@ -215,12 +223,10 @@ private:
         }
     }
 
+    // Kept as asked: the ray's end is worked out once the race is over, outside its time.
     void Ray(const platform::Ray& ray, float maxDistance, uint32_t mask) {
-        const float length = std::min(maxDistance, 1e6f);
-        const glm::vec3 to = ray.origin + glm::normalize(ray.direction) * length;
-        _recording.rays.push_back(
-            {btVector3(ray.origin.x, ray.origin.y, ray.origin.z), btVector3(to.x, to.y, to.z), static_cast<int>(mask)});
-        _recording.steps.back().raysEnd = _recording.rays.size();
+        _asked.push_back({ray, maxDistance, mask});
+        _recording.steps.back().raysEnd = _asked.size();
     }
 
     platform::Host& _host;
@@ -231,6 +237,12 @@ private:
     double _raceSeconds = 0;
     std::vector<const btCollisionObject*> _tracked;
     std::vector<Motion> _last;
+    struct AskedRay {
+        platform::Ray ray;
+        float maxDistance;
+        uint32_t mask;
+    };
+    std::vector<AskedRay> _asked;  // the race's rays, in _recording.rays once the recorder ends
 };
 
 // The recording through Bullet alone, set up as the game's world is (no forced bounds updates, split impulses, the

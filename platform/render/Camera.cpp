@@ -160,6 +160,11 @@ void Camera::Complete(size_t first) const {
     }
 }
 
+bool Camera::RendersBefore(const Camera& a, const Camera& b) {
+    if (a._depth != b._depth) return a._depth < b._depth;
+    return a.Sequence() < b.Sequence();
+}
+
 void Camera::OnEnable() {
     auto& cameras = LiveCameras();
     if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
@@ -177,17 +182,24 @@ void Camera::OnAfterFrame() {
     int64_t frame = Time::FrameCount();
     if (_autoRenderedFrame == frame) return;
     SceneManager* scenes = &Object().Manager();
-    std::vector<Camera*> due;
+    // The list of the last frame, taken while this one runs: a frame then allocates nothing for it.
+    static std::vector<Camera*> kept;
+    std::vector<Camera*> due = std::move(kept);
+    due.clear();
     for (Camera* camera : LiveCameras())
         if (&camera->Object().Manager() == scenes && camera->_autoRenderedFrame != frame) due.push_back(camera);
-    std::stable_sort(due.begin(), due.end(), [](const Camera* a, const Camera* b) {
-        if (a->_depth != b->_depth) return a->_depth < b->_depth;
-        return a->Sequence() < b->Sequence();
-    });
+    // A stable insertion sort: a handful of cameras, and no buffer to allocate as std::stable_sort would.
+    for (size_t i = 1; i < due.size(); ++i) {
+        Camera* camera = due[i];
+        size_t at = i;
+        for (; at > 0 && RendersBefore(*camera, *due[at - 1]); --at) due[at] = due[at - 1];
+        due[at] = camera;
+    }
     for (Camera* camera : due) {
         camera->_autoRenderedFrame = frame;
         camera->RenderNow(true);
     }
+    kept = std::move(due);
 }
 
 void Camera::Reflect(TypeBuilder<Camera>& type) {

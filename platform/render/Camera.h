@@ -100,6 +100,8 @@ private:
 
     void RenderNow(bool automatic);
     void Unlist();
+    // The order of the automatic renders: depth, then creation.
+    static bool RendersBefore(const Camera& a, const Camera& b);
     // Fills in the drawn renderers of the records from `first` on that have not been read yet.
     void Complete(size_t first) const;
 

@@ -44,7 +44,11 @@ Canvas& Canvas::SortingCanvas() {
 }
 
 RectTransform& Canvas::GetRectTransform() const {
-    return RectTransform::Of(Object());
+    // Kept while it stands: every canvas asks for it every frame, and the look-up casts each component in turn.
+    if (RectTransform* held = _rect.Get(); held && !held->IsDestroyPending()) return *held;
+    RectTransform& rect = RectTransform::Of(Object());
+    _rect = Ref<RectTransform>(&rect);
+    return rect;
 }
 
 void Canvas::SyncToScreen() {

@@ -9,6 +9,7 @@
 
 #include "platform/reflect/EnumNames.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 
@@ -55,6 +56,7 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     float _scaleFactor = 1.0f;
+    mutable Ref<RectTransform> _rect;  // GetRectTransform's answer
 };
 
 template <>

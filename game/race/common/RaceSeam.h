@@ -18,7 +18,7 @@ public:
     // Null while the scenes hold none; a missing one is looked for at most once a frame, and only once a component
     // was added since the last search found nothing.
     T* Get() {
-        if (platform::Component* held = _held.Get(); held && !held->IsDestroyPending()) return dynamic_cast<T*>(held);
+        if (platform::Component* held = _held.Get(); held && !held->IsDestroyPending()) return _found;
         platform::Host* host = platform::Host::TryCurrent();
         if (!host) return nullptr;
         const int64_t frame = platform::Time::FrameCount();
@@ -29,12 +29,14 @@ public:
         _searchedAdded = added;
         T* found = host->Scenes().FindObjectOfType<T>(true);
         _held = dynamic_cast<platform::Component*>(found);
+        _found = found;
         _foundNothing = found == nullptr;
         return found;
     }
 
 private:
     platform::Ref<platform::Component> _held;
+    T* _found = nullptr;  // what _held is, as a T: good while _held stands
     bool _searched = false;
     bool _foundNothing = false;
     int64_t _searchedFrame = 0;

@@ -112,9 +112,10 @@ void ShopRendererController::RenderPass() {
         return;
     }
     if (!ready) return;
-    platform::Camera* camera = GetAllRenderers().empty() ? nullptr : &renderCamera();
+    platform::Camera* camera = _activeRenderers.empty() ? nullptr : &renderCamera();
     if (!camera || !camera->Object().IsActiveInHierarchy()) return;
-    for (const RecordPtr& record : GetAllRenderers()) {
+    // Straight over the records, not a copy of them: drawing never adds or drops one, and the pass runs every frame.
+    for (const auto& [id, record] : _activeRenderers) {
         if (record->id.find("Select") == std::string::npos) continue;
         // No visibility test here, but a switched-off record (no texture) or a dead object is never drawn.
         if (!record->renderTexture || !record->rootObject()) continue;

@@ -144,6 +144,20 @@ TEST_F(RectTransformTest, ARootCanvasSpansTheScreenAndFollowsItsSize) {
     EXPECT_EQ(canvas.GetRectTransform().Size(), glm::vec2(10, 10));
 }
 
+TEST_F(RectTransformTest, ACanvasWhoseRectangleIsDestroyedDrivesTheOneThatTakesItsPlace) {
+    SceneObject& canvasObject = MakeCanvas("Canvas");
+    Canvas& canvas = *canvasObject.GetComponent<Canvas>();
+    RectTransform& first = canvas.GetRectTransform();
+    first.Destroy();
+    RectTransform& second = canvas.GetRectTransform();
+    EXPECT_NE(&second, &first);
+    EXPECT_EQ(canvasObject.GetComponent<RectTransform>(), &second);
+    device.SetScreenSize(1080, 1200);
+    host.StepFrames(1);
+    EXPECT_EQ(&canvas.GetRectTransform(), &second);
+    ExpectCorners(second, {0, 0}, {1080, 1200}, "the new rectangle");
+}
+
 TEST_F(RectTransformTest, InsetFromAnEdgeAnchorsToIt) {
     SceneObject& canvas = MakeCanvas("Canvas");
     SceneObject& panel = Box(canvas, "panel", {0, 0}, {400, 300});
