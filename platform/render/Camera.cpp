@@ -183,7 +183,7 @@ void Camera::OnAfterFrame() {
     if (_autoRenderedFrame == frame) return;
     SceneManager* scenes = &Object().Manager();
     // The list of the last frame, taken while this one runs: a frame then allocates nothing for it.
-    static std::vector<Camera*> kept;
+    thread_local std::vector<Camera*> kept;
     std::vector<Camera*> due = std::move(kept);
     due.clear();
     for (Camera* camera : LiveCameras())
