@@ -65,7 +65,6 @@ constexpr const char* kCoinsDailyButton = "UI/Menu/CoinsDaily";
 // The stage index from which the menu's daily button can be pressed.
 constexpr int kDailyStage = 2;
 
-// A click on the widget at the path; false when there is none or it does not take the click now.
 PlayMode ModeOf(PlayOptions::Mode mode) {
     switch (mode) {
         case PlayOptions::Mode::Eagle:

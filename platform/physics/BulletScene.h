@@ -170,7 +170,7 @@ private:
     uint64_t _steps = 0;
     bool _dirty = false;
     uint64_t _filteredVersion = 0;  // the layer matrix's version the pairs were filtered with
-    double _lastStep = 0.02;        // the step length the damping was last worked out for
+    double _lastStep = 0.02;        // the last step's length, which a body built between steps is set up for
     int _balancedFixedLeaves = 0;   // leaves of the broadphase's tree of standing proxies when last rebuilt
     int _stepsSinceBalance = 0;
     glm::vec3 _gravity{0.0f, -9.81f, 0.0f};

@@ -216,8 +216,6 @@ TEST_F(RaycastTest, ResizedAndMovedCollidersAnswerFromTheirNewShape) {
     EXPECT_NEAR(Physics::Raycast(ray)->distance, 15.0f, 1e-4f) << "or after the next step";
 }
 
-// Casts skip what holds none of their layers; they must still see a collider whose object changes layer, and one
-// that joins or leaves, at once.
 // Ray casts walk a copy of the broadphase's trees kept between casts: a collider that has stood long enough to be
 // among the standing proxies must still be found where it goes and on the layer it takes, with no step between.
 TEST_F(RaycastTest, AColliderThatStoodStillIsFoundWhereItMovesAndOnTheLayerItTakes) {
@@ -249,6 +247,8 @@ TEST_F(RaycastTest, AColliderThatStoodStillIsFoundWhereItMovesAndOnTheLayerItTak
     EXPECT_EQ(found->object.Get(), &target);
 }
 
+// Casts skip what holds none of their layers; they must still see a collider whose object changes layer, and one
+// that joins or leaves, at once.
 TEST_F(RaycastTest, AMaskSeesTheLayersObjectsHaveNowWhateverTheyHadWhenTheyJoined) {
     constexpr int kSpare = 27;  // no collider of the scene is on it
     const Ray down{glm::vec3(0, 5, 0), glm::vec3(0, -1, 0)};
