@@ -1,6 +1,5 @@
 #include "platform/anim/AnimatorController.h"
 
-#include <atomic>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -15,11 +14,6 @@ namespace platform {
 namespace JSON = Orvane::Libs::JSON;
 using Type = AnimatorControllerParameterType;
 using Mode = AnimatorConditionMode;
-
-uint64_t RuntimeAnimatorController::NextClipsVersion() {
-    static std::atomic<uint64_t> last{0};
-    return last.fetch_add(1, std::memory_order_relaxed) + 1;
-}
 
 std::vector<AnimationClipPtr> RuntimeAnimatorController::AnimationClips() const {
     std::vector<AnimationClipPtr> clips;

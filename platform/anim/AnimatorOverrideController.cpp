@@ -13,7 +13,7 @@ AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<const Run
 void AnimatorOverrideController::SetRuntimeController(std::shared_ptr<const RuntimeAnimatorController> controller) {
     _controller = std::move(controller);
     _overrides.clear();
-    _clipsVersion = NextClipsVersion();
+    _clipsVersion = NextProcessSerial();
     if (const AnimatorController* graph = Graph())
         for (const AnimationClipPtr& clip : graph->Clips()) _overrides.emplace_back(clip, nullptr);
 }
@@ -26,7 +26,7 @@ void AnimatorOverrideController::ApplyOverrides(const std::vector<AnimationClipP
     for (const AnimationClipPair& pair : overrides)
         for (AnimationClipPair& own : _overrides)
             if (own.first == pair.first) own.second = pair.second;
-    _clipsVersion = NextClipsVersion();
+    _clipsVersion = NextProcessSerial();
 }
 
 AnimationClipPtr AnimatorOverrideController::GetOverride(std::string_view originalName) const {
@@ -39,7 +39,7 @@ void AnimatorOverrideController::SetOverride(std::string_view originalName, Anim
     for (AnimationClipPair& own : _overrides) {
         if (own.first->Name() != originalName) continue;
         own.second = std::move(clip);
-        _clipsVersion = NextClipsVersion();
+        _clipsVersion = NextProcessSerial();
         return;
     }
 }

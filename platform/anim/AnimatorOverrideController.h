@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/anim/RuntimeAnimatorController.h"
+#include "platform/scene/ProcessSerial.h"
 
 namespace platform {
 
@@ -45,7 +46,7 @@ public:
 private:
     std::shared_ptr<const RuntimeAnimatorController> _controller;
     std::vector<AnimationClipPair> _overrides;
-    uint64_t _clipsVersion = NextClipsVersion();
+    uint64_t _clipsVersion = NextProcessSerial();
 };
 
 }  // namespace platform

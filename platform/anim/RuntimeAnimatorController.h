@@ -33,8 +33,6 @@ public:
     virtual uint64_t ClipsVersion() const { return 0; }
 
 protected:
-    static uint64_t NextClipsVersion();
-
     RuntimeAnimatorController() = default;
     RuntimeAnimatorController(const RuntimeAnimatorController&) = default;
     RuntimeAnimatorController& operator=(const RuntimeAnimatorController&) = default;

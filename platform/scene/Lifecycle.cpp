@@ -1,12 +1,12 @@
 #include "platform/scene/Lifecycle.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <memory>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ProcessSerial.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -250,8 +250,7 @@ void Lifecycle::NoteLiveChange(const Behaviour& behaviour) {
 void Lifecycle::MakeCallLists() {
     constexpr unsigned char kPhases[] = {Behaviour::kUnusedPhysicsStep, Behaviour::kUnusedFrame,
                                          Behaviour::kUnusedAfterFrame};
-    static std::atomic<uint64_t> serials{0};
-    _callListsSerial = serials.fetch_add(1, std::memory_order_relaxed) + 1;
+    _callListsSerial = NextProcessSerial();
     _listedOff = 0;
     for (std::vector<Entry>& list : _callLists) list.clear();
     for (const Entry& entry : _entries) {

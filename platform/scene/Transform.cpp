@@ -1,7 +1,5 @@
 #include "platform/scene/Transform.h"
 
-#include <atomic>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/SceneObject.h"
@@ -18,12 +16,6 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
-uint64_t Transform::NextVersion() {
-    // One count for every transform of the process, so that no two states of a chain ever share a number.
-    static std::atomic<uint64_t> last{0};
-    return last.fetch_add(1, std::memory_order_relaxed) + 1;
-}
-
 const Transform::WorldCache& Transform::Cached() const {
     const uint64_t lastChange = s_lastChange.load(std::memory_order_relaxed);
     if (_world.checkedAt == lastChange) return _world;
@@ -37,7 +29,7 @@ const Transform::WorldCache& Transform::Cached() const {
     }
     _world.matrix = above ? above->matrix * LocalMatrix() : LocalMatrix();
     _world.rotation = above ? above->rotation * _localRotation : _localRotation;
-    _world.version = NextVersion();
+    _world.version = NextProcessSerial();
     _world.localVersion = _localVersion;
     _world.parent = parent;
     _world.parentVersion = parentVersion;

@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/Orientation.h"
+#include "platform/scene/ProcessSerial.h"
 
 namespace platform {
 
@@ -20,7 +21,7 @@ enum class Space { Self, World };
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : _owner(owner) { NoteChange(_localVersion); }
-    ~Transform() { NoteChange(NextVersion()); }
+    ~Transform() { NoteChange(NextProcessSerial()); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -109,23 +110,22 @@ private:
     };
     const WorldCache& Cached() const;
     void Touch() {
-        _localVersion = NextVersion();
+        _localVersion = NextProcessSerial();
         NoteChange(_localVersion);
     }
-    static uint64_t NextVersion();
     // Any transform's local values, any parent link or any transform's life changed: a cache checked since the last
     // such change is still good without walking its chain. Each change stores a number never stored before, so a
     // cache cannot match a later change by chance.
     static void NoteChange(uint64_t version) { s_lastChange.store(version, std::memory_order_relaxed); }
     // SceneObject changed a parent link.
-    static void NoteParentChange() { NoteChange(NextVersion()); }
+    static void NoteParentChange() { NoteChange(NextProcessSerial()); }
     static inline std::atomic<uint64_t> s_lastChange{0};
 
     SceneObject& _owner;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
-    uint64_t _localVersion = NextVersion();
+    uint64_t _localVersion = NextProcessSerial();
     mutable WorldCache _world;
 };
 
